@@ -10,6 +10,7 @@
 #include "CStringField.h"
 #include "CWSBaseData.h"
 #include "MyDataStream.h"
+#include "RefusedLineNote.h"
 #include "TaxYear.h"
 
 #include <QDir>
@@ -449,6 +450,14 @@ void CTaxData_Form::SerializeBody(unsigned version, const CString &, MyDataStrea
 void CTaxData_Form::GetDisplayName(CString &name)
 {
     name.Empty();
+}
+
+QStringList CTaxData_Form::printedNotes() const
+{
+    const CString refused = refusedLine();
+    if (refused.IsEmpty())
+        return {};
+    return {RefusedLineNote::printed(refused.toQString())};
 }
 
 void CTaxData_Form::Warning(std::list<CString> &) { }

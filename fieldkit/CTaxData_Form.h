@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -82,6 +83,10 @@ public:
     // and the value; empty when it holds them all. The file's reader drops such a record alone
     // and says so, as it does a record holding an amount out of range.
     virtual QString storedValueRefused() const { return QString(); }
+    // The notes the form's pages show for what the return does with it, which its print shows
+    // too: each by its name, or its name, a tab and the words the page puts in it. By default
+    // the refused line's note (see RefusedLineNote).
+    virtual QStringList printedNotes() const;
     // Appends this form's messages; returns how many it appended.
     virtual int Validate(unsigned char purpose, std::list<CString> &messages);
     virtual void ValidateAndCorrect();

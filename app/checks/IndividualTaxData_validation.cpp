@@ -25,6 +25,7 @@
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2203.h"
+#include "TaxData_T2204_New.h"
 #include "TaxData_T626_New.h"
 #include "TaxYear.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
@@ -203,6 +204,9 @@ void IndividualTaxData::Validate(
     }
     const bool rentsOffTheReturn = !section216 && !RentalStatements::reportedOnReturn(*this);
     const bool elected = m_nProvince == Province::Section217;
+    // T2204 asks each T4 of employment in Quebec for the PPIP premiums its box 55 lacks: the
+    // message stands with the slip, which a double-click on it opens.
+    const auto *t2204 = recordCast<TaxData_T2204_New>(GetFormData(Form::T2204, false));
 
     // A record is kept only for an object that has something to say.
     auto validate = [&](CTaxData_Form *data, int kind, int id, int entry) {
@@ -214,6 +218,8 @@ void IndividualTaxData::Validate(
         const auto [first, last] = nr4Messages.equal_range(data);
         for (auto message = first; message != last; ++message)
             record->messages.push_back(message->second);
+        if (const CString asked = t2204 ? t2204->ppipAskedOf(*data) : CString(); !asked.IsEmpty())
+            record->messages.push_back(asked);
         if (section216) {
             if (auto *partnership = recordCast<CTaxData_T5013>(data)) {
                 const CString offTheReturn = partnershipsOffSection216Message(*partnership);

@@ -237,16 +237,6 @@ void CMultiProvsTaxMgr::leaveStartingClaimsTo(const CMultiProvsTaxMgr &filer)
     }
 }
 
-QStringList CMultiProvsTaxMgr::shownNotes(const CTaxData_Form &form) const
-{
-    QStringList notes;
-    for (const CProvincialTaxManager *manager : m_pManagers) {
-        if (manager)
-            notes += manager->shownNotes(form);
-    }
-    return notes;
-}
-
 void CMultiProvsTaxMgr::setCoupledSpouse(bool spouse)
 {
     m_bCoupledSpouse = spouse;

@@ -87,8 +87,6 @@ public:
     // Each manager, with the filer's of its province: see
     // CProvincialTaxManager::leaveStartingClaimsTo().
     void leaveStartingClaimsTo(const CMultiProvsTaxMgr &filer);
-    // The notes the pages of a manager's form show: see CProvincialTaxManager::shownNotes().
-    QStringList shownNotes(const CTaxData_Form &form) const;
     void CalcLoggingCredit(TaxData_T1New *t1);
     // Clears line 47900 first, so each manager adds its own credits.
     void CalcProvCredit(TaxData_T1New *t1,

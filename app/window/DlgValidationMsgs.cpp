@@ -35,17 +35,19 @@ enum ItemRole { RoleKind = Qt::UserRole, RoleId, RoleField, RoleEntry };
 
 QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &message)
 {
-    if (kind != _STRUCT_FORM_VALIDATE_INFO::KindForm)
+    if (kind != _STRUCT_FORM_VALIDATE_INFO::KindForm
+        && kind != _STRUCT_FORM_VALIDATE_INFO::KindSlip)
         return QString();
     // The messages that are about one box, with the box's field; the first row whose words the
     // message holds answers, so a row stands before the shorter words of another. A form of None
     // is any form whose page has that field (the business statements' industry code). "%1" is
-    // the number of the entry or row that the message names.
+    // the number of the entry or row that the message names. A slip's row names its slip.
     static const struct
     {
         ENUMTYPE_FORM form;
         const char *words;
         const char *field;
+        int kind = _STRUCT_FORM_VALIDATE_INFO::KindForm;
     } fields[] = {
         {Form::T1, "firstname and lastname", "fld_LastName"},
         {Form::T1, "tax payer's name", "fld_FirstName"},
@@ -100,9 +102,10 @@ QString DlgValidationMsgs::fieldOfMessage(int kind, int id, const QString &messa
         {Form::T777.id, "incentive property and column 8 is empty", "fld_partA_AdjAIIP_%1"},
         // A claim of Area A the loss rule lowered: the first row the message names.
         {Form::T776.id, "Column 18", "fld_a_Claim_%1"},
+        {Slip::T4, "in box 55 of this T4 slip", "box_55", _STRUCT_FORM_VALIDATE_INFO::KindSlip},
     };
     for (const auto &row : fields) {
-        if ((row.form != Form::None && row.form != ENUMTYPE_FORM(id))
+        if (row.kind != kind || (row.form != Form::None && row.form != ENUMTYPE_FORM(id))
             || !message.contains(QString::fromUtf8(row.words), Qt::CaseInsensitive))
             continue;
         QString field = QLatin1String(row.field);

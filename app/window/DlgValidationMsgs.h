@@ -34,7 +34,7 @@ public:
 
     QTabWidget *tabs() const;
 
-    // The T1 field a message of the form is about, for the messages that name one; empty
+    // The field a message of the form or slip is about, for the messages that name one; empty
     // otherwise.
     static QString fieldOfMessage(int kind, int id, const QString &message);
     // The record kind (a form or a slip), its id and the field of a cross-form message that

@@ -18,18 +18,26 @@ QString FolderItemDelegate::fitted(const QString &text, const QFontMetrics &metr
         return text;
     const int split = text.indexOf(QLatin1String(" - "));
     if (split > 0) {
+        const QString head = text.left(split);
         const QString tail = text.mid(split);
-        // A long country ("United Kingdom") may leave no room for the form's part beside the
-        // item's number: the country matters more to a person than the number, which goes first.
-        static const QRegularExpression number(QStringLiteral(" \\(\\d+\\)$"));
+        // The form's number ("T2209" of "T2209/T2036") says what the form is: it stays whole
+        // while the rest of the head, then the item's number, then the own name give way.
+        static const QRegularExpression numberEnd(QStringLiteral("[/ ]"));
+        const QString number = head.section(numberEnd, 0, 0);
+        static const QRegularExpression itemNumber(QStringLiteral(" \\(\\d+\\)$"));
         QString shorter = tail;
-        shorter.remove(number);
+        shorter.remove(itemNumber);
         for (const QString &end : {tail, shorter}) {
             const int headWidth = width - metrics.horizontalAdvance(end);
-            const QString head = metrics.elidedText(text.left(split), Qt::ElideRight, headWidth);
-            if (!head.isEmpty())
-                return head + end;
+            const QString cut = metrics.elidedText(head, Qt::ElideRight, headWidth);
+            if (cut.startsWith(number))
+                return cut + end;
         }
+        const QString lead = number + QLatin1String(" - ");
+        const QString cut = metrics.elidedText(number + shorter, Qt::ElideRight, width);
+        // Something of the own name besides the ellipsis, or it tells nothing.
+        if (cut.startsWith(lead) && cut.size() > lead.size() + 1)
+            return cut;
     }
     return metrics.elidedText(text, Qt::ElideRight, width);
 }

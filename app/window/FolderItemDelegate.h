@@ -7,7 +7,7 @@
 class QFontMetrics;
 
 // Paints the folder tree's items; where a form's name is too wide, it shortens the form's part
-// and keeps its own name and id whole, since those are what tell two forms of a kind apart.
+// but its number, since its own name and id are what tell two forms of a kind apart.
 class FolderItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -19,8 +19,10 @@ public:
         const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
 
-    // The text as it fits width: whole, or with the part before the first " - " elided when
-    // what follows fits, else elided at its end.
+    // The text as it fits width: whole; else the part before the first " - " elided after the
+    // form's number (its first word) while what follows fits, with or without the item's number
+    // "(107)" at the end; else the form's number and the own name elided at its end
+    // ("T2209 - United Kin…"); else elided at its end.
     static QString fitted(const QString &text, const QFontMetrics &metrics, int width);
 
 private:

@@ -34,7 +34,6 @@
 #include "MessageProbe.h"
 #include "MyWaitCursor.h"
 #include "PageStyle.h"
-#include "RefusedLineNote.h"
 #include "ReturnFileLimits.h"
 #include "ReturnFiles.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -44,16 +43,12 @@
 #include "ScrollTaxForm.h"
 #include "ShareAmtDlg_tab1.h"
 #include "TabWndApp.h"
-#include "TaxData_Sch6.h"
 #include "TaxData_Sch9.h"
-#include "TaxData_Slip_NR4.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_TaxNote.h"
-#include "TaxForm_Sch6_tab1.h"
-#include "TaxForm_Slip_NR4_tab1.h"
 #include "TreeItem.h"
 #include "WizardBase.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
@@ -1265,28 +1260,21 @@ void Form_Return::OnFileCreatePdfFile(bool)
 namespace {
 
 // The notes each form's and slip's page shows for what the return does with it, which its
-// print shows too.
+// print shows too: each form and slip answers its own.
 JavaVMEnv::ShownNotes shownNotes(IndividualTaxData *person)
 {
     JavaVMEnv::ShownNotes notes;
     if (!person)
         return notes;
-    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList()) {
-        QStringList shown = person->getMultiProvsTaxMgr().shownNotes(*entry->data);
-        if (auto *sch6
-            = entry->type == Form::SCH6 ? recordCast<TaxData_Sch6>(entry->data) : nullptr)
-            shown += TaxForm_Sch6_tab1::shownNotes(*sch6);
-        const CString refused = entry->data->refusedLine();
-        if (!refused.IsEmpty())
-            shown << RefusedLineNote::printed(refused.toQString());
+    const auto take = [&notes](int uniqueId, const CTaxData_Form *data) {
+        const QStringList shown = data ? data->printedNotes() : QStringList();
         if (!shown.isEmpty())
-            notes.insert(entry->uniqueId, shown);
-    }
-    for (STRUCT_SLIPDATA_ITEM_2004 *slip : person->getSlipList()) {
-        auto *nr4 = slip->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(slip->data) : nullptr;
-        if (nr4)
-            notes.insert(slip->uniqueId, TaxForm_Slip_NR4_tab1::shownNotes(*nr4));
-    }
+            notes.insert(uniqueId, shown);
+    };
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : person->getFormList())
+        take(entry->uniqueId, entry->data);
+    for (STRUCT_SLIPDATA_ITEM_2004 *slip : person->getSlipList())
+        take(slip->uniqueId, slip->data);
     return notes;
 }
 

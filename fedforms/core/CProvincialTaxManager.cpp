@@ -82,11 +82,6 @@ void CProvincialTaxManager::SyncDepInfo() { }
 
 void CProvincialTaxManager::leaveStartingClaimsTo(const CProvincialTaxManager &) { }
 
-QStringList CProvincialTaxManager::shownNotes(const CTaxData_Form &) const
-{
-    return {};
-}
-
 void CProvincialTaxManager::SyncDepSelToSch1(TaxData_T1New *) { }
 
 CTaxData_Form *CProvincialTaxManager::NewFormData(ENUMTYPE_FORM formId, bool keep)

@@ -158,9 +158,6 @@ public:
     // that it was started with, where the filer's return makes them too: a new return starts
     // ticked for them, and of two claims the filer's would stand anyway.
     virtual void leaveStartingClaimsTo(const CProvincialTaxManager &filer);
-    // The notes the pages of the manager's form show for what the return does with it, by their
-    // names, which its print shows too; none for another manager's form.
-    virtual QStringList shownNotes(const CTaxData_Form &form) const;
     // What a return filed alone claims of the province as if the spouse had no income while
     // the spouse's net income is not entered: the spouse amount (line 58120) and a reduction
     // worked on the family's net income, each named with its amount.

@@ -265,10 +265,13 @@ std::bitset<RefundableCreditRules::Credits> RefundableCreditRules::claimable(
     return answers;
 }
 
-CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant, int formLine)
+namespace {
+
+// Every reason the person may not claim the credit, so that mending one does not bring up the
+// next; none when the person may.
+QStringList reasonsNot(
+    const RefundableCreditRules::Rule &r, const RefundableCreditRules::Claimant &claimant)
 {
-    const Rule &r = rule(credit);
-    // Every reason, so that mending one does not bring up the next.
     QStringList reasons;
     if (!r.kinds[static_cast<std::size_t>(claimant.kind)])
         reasons << QString::fromUtf8(kindWords(claimant.kind));
@@ -278,13 +281,47 @@ CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant, i
                        .arg(TaxYear::Current);
     if (!conditionHolds(r.condition, claimant))
         reasons << QString::fromUtf8(conditionWords(r.condition));
-    if (reasons.isEmpty())
-        return CString();
-    return CString::asprintf("You cannot claim the %s (line %d): it is for %s, and %s, so line "
-                             "%d gives nothing.",
-        r.name,
-        r.line,
+    return reasons;
+}
+
+CString refusal(const QString &claim,
+    const RefundableCreditRules::Rule &r,
+    const QStringList &reasons,
+    int givesNothing)
+{
+    return CString::asprintf("You cannot claim the %s: it is for %s, and %s, so line %d gives "
+                             "nothing.",
+        claim.toUtf8().constData(),
         r.who,
         reasons.join(QStringLiteral(", and ")).toUtf8().constData(),
+        givesNothing);
+}
+
+} // namespace
+
+CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant, int formLine)
+{
+    const Rule &r = rule(credit);
+    const QStringList reasons = reasonsNot(r, claimant);
+    if (reasons.isEmpty())
+        return CString();
+    return refusal(QStringLiteral("%1 (line %2)").arg(QString::fromUtf8(r.name)).arg(r.line),
+        r,
+        reasons,
         formLine ? formLine : r.line);
+}
+
+CString RefundableCreditRules::whyNot(Credit credit, const Claimant &claimant, const FormLine &own)
+{
+    const Rule &r = rule(credit);
+    const QStringList reasons = reasonsNot(r, claimant);
+    if (reasons.isEmpty())
+        return CString();
+    return refusal(QStringLiteral("%1 (line %2 of %3)")
+                       .arg(QString::fromUtf8(own.claim))
+                       .arg(own.line)
+                       .arg(QString::fromUtf8(own.form)),
+        r,
+        reasons,
+        own.line);
 }

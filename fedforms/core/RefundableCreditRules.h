@@ -82,4 +82,13 @@ public:
     // that says it beside its own line names that line (formLine) as the one that gives nothing,
     // since its paper shows that line and the T1 prints no line that is nil.
     static CString whyNot(Credit credit, const Claimant &claimant, int formLine = 0);
+    // The line of a form whose paper names no line of the T1 for the claim: the sentence names
+    // the claim by that line alone ("the basic Canada workers benefit (line 28 of Schedule 6)").
+    struct FormLine
+    {
+        const char *claim;
+        int line;
+        const char *form;
+    };
+    static CString whyNot(Credit credit, const Claimant &claimant, const FormLine &own);
 };

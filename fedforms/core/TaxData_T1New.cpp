@@ -10,6 +10,7 @@
 #include "MyDataStream.h"
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
+#include "RefusedLineNote.h"
 #include "ReturnKind.h"
 #include "ReturnPassword.h"
 #include "StringUtils.h"
@@ -1795,6 +1796,18 @@ CString TaxData_T1New::refusedLine() const
     // the T1 prints no nil line 45200.
     constexpr int supplementLine = 21;
     return lineRefused(RefundableCreditRules::Credit::MedicalExpenseSupplement, supplementLine);
+}
+
+QStringList TaxData_T1New::printedNotes() const
+{
+    QStringList notes = CTaxData_Form::printedNotes();
+    for (RefundableCreditRules::Credit credit : m_creditsRefused) {
+        if (credit == RefundableCreditRules::Credit::MedicalExpenseSupplement)
+            continue;
+        notes << RefusedLineNote::printed(lineRefused(credit).toQString(),
+            RefusedLineNote::nameOf(RefundableCreditRules::rule(credit).line));
+    }
+    return notes;
 }
 
 void TaxData_T1New::keepClaimableCredits()

@@ -150,6 +150,9 @@ public:
     // The line 45200 worksheet's, which prints with the T1 beside the worksheet's line 21; the
     // other refused lines' sentences stand on their own forms.
     CString refusedLine() const override;
+    // The line 45200 worksheet's note, and beside each other line the T1 itself refuses (44100,
+    // 47900) the note named after the line's code, in the sentence its warning gives.
+    QStringList printedNotes() const override;
     bool IsSpouseImmigrant() const;
     bool KnowDeceasedDate() const;
     bool IsDeceased() const;

@@ -303,8 +303,20 @@ CString TaxData_Sch6::benefitRefused() const
     // A "No" to the claim leaves nothing to say.
     if (fld_38102.value == kNo)
         return CString();
-    return RefundableCreditRules::whyNot(
-        RefundableCreditRules::Credit::WorkersBenefit, claimant, kBasicBenefitLine);
+    // Without Step 3 the schedule's paper names no line 45300, and the T1 prints none that is
+    // nil: the sentence names the schedule's own line.
+    return RefundableCreditRules::whyNot(RefundableCreditRules::Credit::WorkersBenefit,
+        claimant,
+        {"basic Canada workers benefit", kBasicBenefitLine, "Schedule 6"});
+}
+
+QStringList TaxData_Sch6::printedNotes() const
+{
+    QStringList notes = CTaxData_Form::printedNotes();
+    // The answer stays the person's; the note says when the spouse's claim took it.
+    if (basicClaimGivenUp())
+        notes << QStringLiteral("lblClaimLeftToSpouse");
+    return notes;
 }
 
 bool TaxData_Sch6::isInNetfile() const

@@ -36,10 +36,13 @@ public:
     // Whether the answers allow the benefit: resident in Canada, and neither a full-time student
     // without an eligible dependant, nor confined to a prison, nor an officer of another country.
     bool canClaimTheBenefit() const;
-    // Why line 45300 gives nothing to one who claims the benefit, citing line 28; empty
-    // while the person may claim it or answers "No" to the basic CWB.
+    // Why line 45300 gives nothing to one who claims the benefit, in the words of line 28, the
+    // basic CWB; empty while the person may claim it or answers "No" to the basic CWB.
     CString benefitRefused() const;
     CString refusedLine() const override { return benefitRefused(); }
+    // The refused line's note, and on page 1 the note that the spouse's claim of the basic CWB
+    // takes this one's.
+    QStringList printedNotes() const override;
 
     // Only one of a couple with an eligible spouse claims the basic CWB: on a coupled return
     // the other spouse's schedule tells whether they claim it, and of two claims the filer's

@@ -21,6 +21,19 @@ CString TaxData_Slip_NR4::secondLineCode() const
     return box_24.IsEmptyIfRemoveBlank() ? box_14.value : box_24.value;
 }
 
+QStringList TaxData_Slip_NR4::printedNotes() const
+{
+    if (onSection216Return)
+        return {QStringLiteral("lblSection216")};
+    if (rentsOfStatements)
+        return {QStringLiteral("lblRentsOfStatements")};
+    if (notSection217Income)
+        return {QStringLiteral("lblNotSection217Income")};
+    if (!reportedOnReturn)
+        return {QStringLiteral("lblNotReported")};
+    return {};
+}
+
 int TaxData_Slip_NR4::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
 {
     pages.push_back(new TaxForm_Slip_NR4_tab1(1, this, parent));

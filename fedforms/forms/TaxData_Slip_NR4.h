@@ -48,6 +48,8 @@ public:
 
     // The income code of the second line (boxes 26 and 27).
     CString secondLineCode() const;
+    // Why the return leaves the slip, or a line of it, off: the note its page shows.
+    QStringList printedNotes() const override;
 
     // Whether the return reports the slip's income and tax withheld, on the lines of its income
     // codes and line 43700; set by each calculation, never stored. A non-resident's return

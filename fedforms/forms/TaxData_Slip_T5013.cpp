@@ -93,9 +93,12 @@ int TaxData_Slip_T5013::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *par
 
 void TaxData_Slip_T5013::GetDisplayName(CString &name)
 {
+    // The partnership's name, else its ID: a slip typed in ID first still tells itself apart.
     CTaxData_Form::GetDisplayName(name);
     if (!box_name.value.IsEmpty())
         name = box_name.value;
+    else if (!box_partnershipID.value.IsEmpty())
+        name = box_partnershipID.value;
 }
 
 void TaxData_Slip_T5013::SyncSharedData(CTaxData_Form *edited)

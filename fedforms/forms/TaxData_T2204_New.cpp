@@ -1,5 +1,6 @@
 #include "TaxData_T2204_New.h"
 
+#include "CSlipData_T4.h"
 #include "FederalYear.h"
 #include "TaxForm_T2204_New_tab2.h"
 
@@ -75,12 +76,23 @@ bool TaxData_T2204_New::reportsPpip() const
     return isPositiveAmount(m_ppipPremiums) || m_hasQuebecEmployment;
 }
 
-int TaxData_T2204_New::Validate(unsigned char, std::list<CString> &messages)
+int TaxData_T2204_New::Validate(unsigned char, std::list<CString> &)
+{
+    return 0;
+}
+
+CString TaxData_T2204_New::ppipAskedOf(const CTaxData_Form &slip) const
 {
     if (!reportsPpip() || !isPositiveAmount(creditablePremiums()) || !isZeroAmount(m_ppipPremiums))
-        return 0;
-    messages.push_back("Please enter your PPIP premium amount on box 55 of your T4 tax slip.");
-    return 1;
+        return CString();
+    // Employment in Quebec as the calculation counts it: Quebec the province of employment, or
+    // QPP contributions.
+    const auto *t4 = recordCast<const CSlipData_T4>(&slip);
+    if (!t4
+        || !((t4->box_prov.value == Province::QC && isPositiveAmount(t4->box_14.value))
+            || isPositiveAmount(t4->box_17.value)))
+        return CString();
+    return "Please enter the PPIP premiums of your employment in Quebec in box 55 of this T4 slip.";
 }
 
 void TaxData_T2204_New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)

@@ -144,7 +144,8 @@ int TaxData_T2209_2036::Calculate01()
     fld_line10 = notBelowZero(fld_8a.value - fld_8.value);
 
     fld_ForeignBusiTC = std::min({fld_4.value, fld_7.value, fld_line10.value});
-    fld_ForeignTC = fld_ForeignBusiTC.value + fld_3.value;
+    // Line 12 shows the 0 line 40500 takes where the T1 refuses the credit, as refused lines do.
+    fld_ForeignTC = refusedLine().IsEmpty() ? fld_ForeignBusiTC.value + fld_3.value : 0.0;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "TaxForm_NonResi_T1_tab4.h"
 
 #include "DoubleLineEdit.h"
+#include "RefusedLineNote.h"
 #include "T1RefundWorksheets.h"
 #include "T1SyncPreparerEvent.h"
 #include "TaxData_T1New.h"
@@ -16,6 +17,13 @@ TaxForm_NonResi_T1_tab4::TaxForm_NonResi_T1_tab4(
         &QPushButton::clicked,
         this,
         &TaxForm_NonResi_T1_tab4::OnCopyTaxPreparerAddr);
+}
+
+void TaxForm_NonResi_T1_tab4::GetDataFromDoc()
+{
+    DesignedPage::GetDataFromDoc();
+    if (const TaxData_T1New *t1 = formAs<TaxData_T1New>())
+        RefusedLineNote::showEach(this, t1->printedNotes());
 }
 
 void TaxForm_NonResi_T1_tab4::AssociateFormData()

@@ -15,6 +15,8 @@ class TaxForm_NonResi_T1_tab4 : public DesignedPage<BaseTaxPage, Ui::TaxForm_Non
 public:
     TaxForm_NonResi_T1_tab4(const char *title, CTaxData_Form *form, QWidget *owner);
 
+    // Beside line 47900, why the T1 gives it nothing where it refuses it.
+    void GetDataFromDoc() override;
     void AssociateFormData() override;
     PpgWizardPage *getWorksheetEditDlg(int id, long param, QString &title) override;
     using BaseTaxPage::getWorksheetEditDlg;

@@ -28,17 +28,9 @@ void TaxForm_Sch6_tab1::GetDataFromDoc()
     // Loading sets the answers with their signals blocked.
     showAmountsAsAnswers();
     const auto *form = formAs<TaxData_Sch6>();
-    const QStringList notes = form ? shownNotes(*form) : QStringList();
+    const QStringList notes = form ? form->printedNotes() : QStringList();
     m_ui->lblClaimLeftToSpouse->setVisible(
         notes.contains(m_ui->lblClaimLeftToSpouse->objectName()));
-}
-
-QStringList TaxForm_Sch6_tab1::shownNotes(const TaxData_Sch6 &sch6)
-{
-    // The answer stays the person's; the note says when the spouse's claim took it.
-    if (sch6.basicClaimGivenUp())
-        return {QStringLiteral("lblClaimLeftToSpouse")};
-    return {};
 }
 
 void TaxForm_Sch6_tab1::showAmountsAsAnswers()

@@ -20,8 +20,6 @@ public:
     TaxForm_Sch6_tab1(const char *title, CTaxData_Form *form, QWidget *owner);
 
     void GetDataFromDoc() override;
-    // The notes the page shows for what the return does with the schedule, by their names.
-    static QStringList shownNotes(const TaxData_Sch6 &sch6);
 
 protected:
     void prepareBinding() override;

@@ -31,23 +31,10 @@ void TaxForm_Slip_NR4_tab1::GetDataFromDoc()
     m_incomeCode->refresh();
     m_secondIncomeCode->refresh();
     const auto *nr4 = formAs<TaxData_Slip_NR4>();
-    const QStringList notes = nr4 ? shownNotes(*nr4) : QStringList();
+    const QStringList notes = nr4 ? nr4->printedNotes() : QStringList();
     for (QLabel *note : {m_ui->lblNotReported,
              m_ui->lblNotSection217Income,
              m_ui->lblRentsOfStatements,
              m_ui->lblSection216})
         note->setVisible(notes.contains(note->objectName()));
-}
-
-QStringList TaxForm_Slip_NR4_tab1::shownNotes(const TaxData_Slip_NR4 &nr4)
-{
-    if (nr4.onSection216Return)
-        return {QStringLiteral("lblSection216")};
-    if (nr4.rentsOfStatements)
-        return {QStringLiteral("lblRentsOfStatements")};
-    if (nr4.notSection217Income)
-        return {QStringLiteral("lblNotSection217Income")};
-    if (!nr4.reportedOnReturn)
-        return {QStringLiteral("lblNotReported")};
-    return {};
 }

@@ -3,8 +3,6 @@
 #include "BaseTaxPage.h"
 #include "DesignedPage.h"
 
-#include <QStringList>
-
 class NR4IncomeCodeBox;
 class SlipCurrencyRateBox;
 class TaxData_Slip_NR4;
@@ -25,10 +23,6 @@ public:
 
     void AssociateFormData() override;
     void GetDataFromDoc() override;
-
-    // The notes the page shows for what the return does with the slip, by their object names:
-    // why it leaves the slip, or a line of it, off. The print prints the same notes.
-    static QStringList shownNotes(const TaxData_Slip_NR4 &nr4);
 
 private:
     SlipCurrencyRateBox *m_rate = nullptr;

@@ -1,6 +1,7 @@
 #include "TaxForm_T1New_tab4.h"
 
 #include "DoubleLineEdit.h"
+#include "RefusedLineNote.h"
 #include "T1RefundWorksheets.h"
 #include "T1SyncPreparerEvent.h"
 #include "TaxData_T1New.h"
@@ -36,6 +37,7 @@ void TaxForm_T1New_tab4::GetDataFromDoc()
         ui.fld_432->setEnabled(false);
         ui.fld_441->setEnabled(false);
     }
+    RefusedLineNote::showEach(this, t1->printedNotes());
 
     const bool statusEditable = t1->fld_bSetStatus.IsChecked();
     for (QAbstractButton *button : ui.fld_FileStatus->buttons())

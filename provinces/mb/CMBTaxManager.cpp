@@ -31,7 +31,6 @@
 #include "TaxData_T2203.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
-#include "TaxForm_MB_Credit_tab1.h"
 
 #include <QString>
 
@@ -155,13 +154,6 @@ void CMBTaxManager::leaveStartingClaimsTo(const CProvincialTaxManager &filer)
     const TaxData_MB_Credit *filerCredit = theirs ? theirs->m_pMbCredit : nullptr;
     if (m_pMbCredit && filerCredit && filerCredit->fld_bClaimPersonCredit.IsChecked())
         m_pMbCredit->fld_bClaimPersonCredit.value = 0;
-}
-
-QStringList CMBTaxManager::shownNotes(const CTaxData_Form &form) const
-{
-    if (m_pMbCredit && &form == m_pMbCredit)
-        return TaxForm_MB_Credit_tab1::shownNotes(*m_pMbCredit);
-    return {};
 }
 
 namespace { } // namespace

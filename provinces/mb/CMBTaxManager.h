@@ -32,7 +32,6 @@ public:
         const std::list<TaxData_T2209_2036 *> &t2209List) override;
     void ExchangeCoupledInfoForProvTax_MainlyS2(CProvincialTaxManager *spouse) override;
     void leaveStartingClaimsTo(const CProvincialTaxManager &filer) override;
-    QStringList shownNotes(const CTaxData_Form &form) const override;
     bool getProvAmountClaimed(int code, int &value) override;
     using CProvincialTaxManager::getProvAmountClaimed;
     bool AnyMsgBeforeNetfile(

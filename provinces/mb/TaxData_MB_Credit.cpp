@@ -114,6 +114,15 @@ bool TaxData_MB_Credit::personalClaimGivesWay() const
     return m_personalClaim.givesWay(isManitoba() && fld_bClaimPersonCredit.IsChecked());
 }
 
+QStringList TaxData_MB_Credit::printedNotes() const
+{
+    QStringList notes = CTaxData_Form::printedNotes();
+    // The box stays the person's answer; the note says when the spouse's claim took it.
+    if (personalClaimGivesWay())
+        notes << QStringLiteral("lblClaimLeftToSpouse");
+    return notes;
+}
+
 bool TaxData_MB_Credit::claimsSchoolTaxCredits() const
 {
     const double schoolTaxes = fld_SchoolTax_1.value + fld_SchoolTax_2.value + fld_SchoolTax_3.value

@@ -46,6 +46,8 @@ public:
     // The person claims the personal tax credit, the spouse's claim takes it and it would give
     // something: validation and the paper say so.
     bool personalClaimGivesWay() const;
+    // On page 1, the note that the spouse's claim of the personal tax credit takes this one's.
+    QStringList printedNotes() const override;
     // A Manitoba resident's return claims the education property tax credit on school taxes or
     // an advance, or the rebate on line 61170.
     bool claimsSchoolTaxCredits() const;

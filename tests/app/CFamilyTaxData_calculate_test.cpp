@@ -1445,13 +1445,14 @@ TEST(CFamilyTaxDataWorkersBenefit,
         if (deemed) {
             EXPECT_NEAR(amountOf(t1, "fld_484"), 2502.01, cent); // line 48400
         }
-        const QString refused = "You cannot claim the Canada workers benefit (line 45300): it "
-                                "is for a person resident in Canada throughout the year, as a "
-                                "deemed resident is, and this is a non-resident's return, so "
-                                "line 28 gives nothing.";
+        const QString refused = "You cannot claim the basic Canada workers benefit (line 28 of "
+                                "Schedule 6): it is for a person resident in Canada throughout "
+                                "the year, as a deemed resident is, and this is a non-resident's "
+                                "return, so line 28 gives nothing.";
         // A note before filing, not an error: line 45300 is already 0.
         const QStringList texts = returnValidationTexts(family);
-        EXPECT_FALSE(texts.join('\n').contains("Canada workers benefit (line 45300)"))
+        EXPECT_FALSE(
+            texts.join('\n').contains("basic Canada workers benefit (line 28 of Schedule 6)"))
             << texts.join('\n').toStdString();
         std::list<CString> notes;
         filer->GetFormData(Form::SCH6, false)->Warning(notes);
@@ -1464,7 +1465,8 @@ TEST(CFamilyTaxDataWorkersBenefit,
             = 1;
         family.Calculate(-1, nullptr);
         const QStringList answered = returnValidationTexts(family);
-        EXPECT_FALSE(answered.join('\n').contains("Canada workers benefit (line 45300)"))
+        EXPECT_FALSE(
+            answered.join('\n').contains("basic Canada workers benefit (line 28 of Schedule 6)"))
             << answered.join('\n').toStdString();
     }
 }

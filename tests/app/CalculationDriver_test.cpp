@@ -1564,7 +1564,8 @@ TEST(CalculationDriver, an_entry_counts_only_for_the_partnership_it_names)
 
 // A non-resident is taxed on income earned in Canada alone and gets no foreign tax credit: the
 // same slip reported in box 104 leaves line 40500 at 0, nothing taken off the federal tax, and
-// the T2209 says why, while its own lines stand as worked.
+// the T2209 says why, while its own lines stand as worked but line 12, which shows the 0 line
+// 40500 takes.
 TEST(CalculationDriver, a_non_resident_gets_no_foreign_tax_credit_and_is_told_why)
 {
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
@@ -1578,7 +1579,8 @@ TEST(CalculationDriver, a_non_resident_gets_no_foreign_tax_credit_and_is_told_wh
     TaxData_T1New *t1 = t1Of(filer);
     auto *t2209 = onlyT2209Of(filer);
     ASSERT_NE(t2209, nullptr);
-    EXPECT_TRUE(isPositiveAmount(t2209->fld_ForeignTC.value));
+    EXPECT_TRUE(isPositiveAmount(t2209->fld_ForeignBusiTC.value));
+    EXPECT_NEAR(t2209->fld_ForeignTC.value, 0.0, cent);
     EXPECT_NEAR(t1->fld_405.value, 0.0, cent);
     EXPECT_NEAR(t1->fld_after_40500.value, t1->fld_nonresi_surtax_after.value, cent);
     const CString why("You cannot claim the federal foreign tax credit (line 40500): it is for a "

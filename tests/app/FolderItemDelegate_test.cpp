@@ -3,8 +3,13 @@
 
 #include "CMultiProvsTaxMgr.h"
 #include "FolderView.h"
+#include "Form_Return.h"
+#include "MainWindow.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "SampleReturns.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleOptionViewItem>
@@ -46,37 +51,98 @@ QTreeWidgetItem *childNamed(QTreeWidgetItem &branch, const QString &start)
 
 } // namespace
 
+// As the width shrinks, the form's name after its number gives way first, then the item's
+// number, then the end of the country; the form's number stays whole to the last.
 TEST(FolderItemDelegate, fits_a_wide_name_by_cutting_its_head_first)
 {
     const QFont font;
     const QFontMetrics metrics(font);
-    const QString name = "T2209/T2036 - Japan (107)";
-    const QString tail = " - Japan (107)";
-    const int whole = metrics.horizontalAdvance(name);
-    const int tailWidth = metrics.horizontalAdvance(tail);
-    const int ellipsis = metrics.horizontalAdvance(QChar(0x2026));
-    // Wide enough: unchanged.
-    EXPECT_EQ(FolderItemDelegate::fitted(name, metrics, whole), name);
-    // A little short: the form's part gives way, the country and id stay.
-    const QString cut = FolderItemDelegate::fitted(name, metrics, whole - ellipsis);
-    EXPECT_TRUE(cut.endsWith(tail)) << cut.toStdString();
-    EXPECT_TRUE(cut.startsWith("T2209")) << cut.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(cut), whole - ellipsis);
-    // Too short for the tail with any head (a long country): the item's number gives way next,
-    // the country stays whole.
-    const QString country = FolderItemDelegate::fitted(name, metrics, tailWidth);
-    EXPECT_TRUE(country.endsWith(" - Japan")) << country.toStdString();
-    EXPECT_TRUE(country.startsWith("T")) << country.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(country), tailWidth);
-    // Too short for the country itself: cut at the end as before, nothing drawn past width.
-    const int countryWidth = metrics.horizontalAdvance(QStringLiteral(" - Japan"));
-    const QString end = FolderItemDelegate::fitted(name, metrics, countryWidth);
-    EXPECT_EQ(end, metrics.elidedText(name, Qt::ElideRight, countryWidth));
+    const QString name = "T2209/T2036 - United Kingdom (107)";
+    const auto wide = [&](const QString &text) {
+        return metrics.horizontalAdvance(text);
+    };
+    const QString ellipsis(QChar(0x2026));
+    const struct
+    {
+        const char *what;
+        int width;
+        QString shown;
+    } rows[] = {
+        {"wide enough", wide(name), name},
+        {"a little short",
+            wide("T2209/T2" + ellipsis + " - United Kingdom (107)"),
+            "T2209/T2" + ellipsis + " - United Kingdom (107)"},
+        {"no room for the item's number",
+            wide("T2209/T2" + ellipsis + " - United Kingdom"),
+            "T2209/T2" + ellipsis + " - United Kingdom"},
+        {"the number and the country", wide("T2209 - United Kingdom"), "T2209 - United Kingdom"},
+        // The font's pairs of letters decide where the cut falls: somewhere in "Kingdom".
+        {"the country cut",
+            wide("T2209 - United Kin" + ellipsis),
+            metrics.elidedText(
+                "T2209 - United Kingdom", Qt::ElideRight, wide("T2209 - United Kin" + ellipsis))},
+        // Nothing of the country would be left beside the number: cut at the end.
+        {"too narrow",
+            wide("T2209 - " + ellipsis),
+            metrics.elidedText(name, Qt::ElideRight, wide("T2209 - " + ellipsis))},
+    };
+    ASSERT_TRUE(rows[4].shown.startsWith("T2209 - United K") && rows[4].shown.endsWith(ellipsis))
+        << rows[4].shown.toStdString();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString shown = FolderItemDelegate::fitted(name, metrics, row.width);
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_LE(wide(shown), row.width);
+    }
     // A name with no own part is cut at its end.
     const QString plain = "Federal Foreign Tax Credits";
-    const int plainWidth = metrics.horizontalAdvance(plain) - ellipsis;
+    const int plainWidth = wide(plain) - wide(ellipsis);
     EXPECT_EQ(FolderItemDelegate::fitted(plain, metrics, plainWidth),
         metrics.elidedText(plain, Qt::ElideRight, plainWidth));
+}
+
+// The return window at the size the program opens it with on a 1366x768 screen: a United
+// Kingdom T2209 reads by the form's number and as much of the country as the tree has room for.
+TEST(FolderItemDelegate, the_default_window_shows_a_t2209s_number_whole_beside_its_country)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
+    RecordingMessageHandler user;
+    ItemTextRecorder style;
+    {
+        MainWindow window(nullptr);
+        window.resize(QSize(1366, 768) - QSize(40, 120));
+        window.show();
+        auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::ON);
+        ASSERT_TRUE(setText(filer->NewFormDataItem(Form::T2209, 0, true, 0, true)->data,
+            "fld_Country",
+            "United Kingdom"));
+        window._presentAReturn(-1, nullptr, family);
+        ASSERT_NE(window.currentReturnWindow(), nullptr);
+        FolderView *tree = window.currentReturnWindow()->getFolderView();
+        tree->expandAll();
+        QApplication::processEvents();
+        QTreeWidgetItem *form = childNamed(tree->formsItem(), "T2209/T2036 - United Kingdom (");
+        ASSERT_NE(form, nullptr);
+        tree->setStyle(&style);
+        // QUILLORA_PAGE_SHOTS=<folder> saves the tree as the window shows it, to look at.
+        const QImage shot = tree->grab().toImage();
+        const QString shots = qEnvironmentVariable("QUILLORA_PAGE_SHOTS");
+        if (!shots.isEmpty())
+            shot.save(shots + QStringLiteral("/FolderView_T2209.png"));
+        tree->setStyle(nullptr);
+        ASSERT_GT(QFontMetrics(tree->font()).horizontalAdvance(form->text(0)),
+            tree->visualItemRect(form).width())
+            << "the tree is wide enough for the whole name";
+    }
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const QStringList forms = style.painted.filter(QStringLiteral("United"));
+    ASSERT_FALSE(forms.isEmpty()) << style.painted.join(" | ").toStdString();
+    for (const QString &painted : forms) {
+        EXPECT_TRUE(painted.startsWith(QLatin1String("T2209"))) << painted.toStdString();
+        EXPECT_TRUE(painted.contains(QLatin1String(" - United K"))) << painted.toStdString();
+    }
 }
 
 TEST(FolderItemDelegate, a_narrow_tree_shows_a_forms_country_whole_and_leaves_slips_to_the_style)

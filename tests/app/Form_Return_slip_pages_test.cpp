@@ -47,6 +47,12 @@
 #include <memory>
 #include <vector>
 
+// Readable failure messages for Qt's texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 class FormReturnSlipPages : public ::testing::Test
 {
 protected:
@@ -139,8 +145,9 @@ protected:
     std::unique_ptr<Form_Return> window;
 };
 
-// A new slip opens in its first text box, whatever stands above it: a person types the
-// partnership's id at once and Tab, and no check box takes the space or loses the text.
+// A new slip opens in its first text box, whatever stands above it: on a T5013 the partnership's
+// name, which a person types at once and Tab, and no check box takes the space or loses the
+// text. The tree names the slip by that name, and by the partnership's ID where it has none.
 TEST_F(FormReturnSlipPages, a_new_slip_opens_in_its_first_text_box)
 {
     window->show();
@@ -150,13 +157,36 @@ TEST_F(FormReturnSlipPages, a_new_slip_opens_in_its_first_text_box)
     ASSERT_NE(first, nullptr) << (window->focusWidget()
             ? window->focusWidget()->objectName().toStdString()
             : std::string("no focus"));
-    EXPECT_EQ(first->objectName(), QStringLiteral("box_partnershipID"));
+    EXPECT_EQ(first->objectName(), QStringLiteral("box_name"));
     showForTyping(first);
+    typeKeys(QStringLiteral("Maple Partners"));
+    leaveBox(Leave::Tab);
+    // Tab goes on to the partnership's ID.
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("box_partnershipID"));
     typeKeys(QStringLiteral("DL 2023"));
     leaveBox(Leave::Tab);
     auto *slip = static_cast<TaxData_Slip_T5013 *>(entry->data);
+    EXPECT_EQ(slip->box_name.value.toQString(), QStringLiteral("Maple Partners"));
     EXPECT_EQ(slip->box_partnershipID.value.toQString(), QStringLiteral("DL 2023"));
     EXPECT_FALSE(slip->box_m_isForeignSlip.IsChecked());
+    const auto treeName = [&] {
+        for (int i = 0; i < tree()->slipsItem().childCount(); ++i) {
+            auto *item = static_cast<TreeItem *>(tree()->slipsItem().child(i));
+            if (item->getItemData() == entry)
+                return item->text(0);
+        }
+        return QString();
+    };
+    EXPECT_EQ(treeName(), QStringLiteral("T5013 - Maple Partners"));
+
+    // The name rubbed out as a person does: a click at its end and Backspace over it.
+    enterBox(editor<QLineEdit>("box_name"), Entry::ClickEnd);
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(keyboardTarget(), Qt::Key_Backspace);
+    leaveBox(Leave::Tab);
+    ASSERT_TRUE(slip->box_name.value.IsEmpty());
+    EXPECT_EQ(treeName(), QStringLiteral("T5013 - DL 2023"));
 }
 
 // A T4 whose province of employment leaves Quebec loses its Quebec boxes, and the person is told

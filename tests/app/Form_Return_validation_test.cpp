@@ -150,6 +150,32 @@ TEST(ValidationDoubleClick, each_message_focuses_the_box_it_is_about)
     }
 }
 
+// An Ontario resident with an Ontario T4 and a T4 of employment in Quebec whose PPIP premiums
+// (box 55) are not entered: the message asks the Quebec T4, and a double-click opens that slip,
+// not the first T4 nor T2204, with the focus in its box 55.
+TEST(ValidationDoubleClick, the_ppip_message_opens_the_quebec_t4_at_box_55)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::ON);
+    addT4(*filer, 20000.0, 0.0, 326.0, Province::ON);
+    CTaxData_Form *quebec = addT4(*filer, 15000.0, 0.0, 190.5, Province::QC);
+    ASSERT_NE(filer->GetFormData(Form::T2204, true), nullptr);
+    family->Calculate(-1, nullptr);
+    auto window = std::make_unique<Form_Return>(nullptr, family, nullptr, nullptr, 1, 0, 10);
+    window->show();
+
+    MessageDoubleClicker user;
+    user.words = QStringLiteral("box 55");
+    window->ValidateTaxReturn(Purpose::Netfile, false, false);
+    ASSERT_FALSE(user.clicked.isEmpty()) << "no message asks for box 55";
+    EXPECT_EQ(window->getCurForm(), quebec) << user.clicked.toStdString();
+    QWidget *focused = window->focusWidget();
+    ASSERT_NE(focused, nullptr) << user.clicked.toStdString();
+    EXPECT_EQ(focused->objectName(), QStringLiteral("box_55")) << user.clicked.toStdString();
+}
+
 TEST(ValidationDoubleClick, a_statements_message_reaches_that_statement_on_either_line)
 {
     const struct

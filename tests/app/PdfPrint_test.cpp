@@ -8,9 +8,13 @@
 #include "MainWindow.h"
 #include "PrintTestSupport.h"
 #include "RecordingMessageHandler.h"
+#include "RefundableCreditRules.h"
+#include "RefusedLineNote.h"
 #include "RefusedLinesReturn.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 
 #include <QAction>
@@ -313,13 +317,23 @@ TEST_F(PdfPrint, each_nr4_slip_prints_the_notes_its_page_shows_and_no_other)
 // A non-resident aged 66 with Schedules 6, 11 and 12 and medical expenses: the paper of each
 // refused line prints the line at 0.00 and the sentence its page shows beside it, the training
 // credit's with both reasons. The line the sentence says gives nothing is that printed line: the
-// T1 prints no nil line, so its 45300, 45350 or 45200 would be nowhere on the paper.
+// T1 prints no nil line, so its 45300, 45350 or 45200 would be nowhere on the paper; Schedule 6,
+// whose paper names no line 45300 without Step 3, names its own line 28 in the sentence too.
 TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
 {
     ClosingHandler messages;
     auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer
         = startRefusedLinesReturn(*family, Province::NonResident, QDate(1957, 3, 14));
+    // A second T4 of 5,000 leaves basic federal tax above the credits (35,000 x 15 % = 5,250 is
+    // more than 15 % of the personal, age, employment, medical and tuition amounts), so that
+    // line 2 works out more than 0; foreign tax of 300 on 2,000 of foreign income: the T1 takes
+    // no credit of a non-resident, whatever line 12 would come to.
+    addT4(*filer, 5000.0, 0.0, 0.0, Province::None);
+    auto *t2209 = dynamic_cast<TaxData_T2209_2036 *>(filer->firstForm(Form::T2209, true));
+    ASSERT_NE(t2209, nullptr);
+    t2209->fld_ws431.fld_ws_1_other = 300.0;
+    t2209->fld_ws433.fld_ws_nbincome_other = 2000.0;
     QFileInfo file(returnFile);
     Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
     CString pdfPath;
@@ -363,10 +377,108 @@ TEST_F(PdfPrint, each_refused_line_prints_0_and_the_sentence_its_page_shows)
         const QString cited = givesNothing.match(told).captured(1);
         EXPECT_TRUE(QString::fromLatin1(line.row).split(' ').mid(0, 2).contains(cited))
             << told.toStdString();
+        // Every line the sentence names stands on the paper besides the sentence itself.
+        QString elsewhere = printed;
+        elsewhere.remove(told);
+        const QRegularExpression named(QStringLiteral("\\bline (\\d+)\\b"));
+        for (auto found = named.globalMatch(told); found.hasNext();) {
+            const QString number = found.next().captured(1);
+            EXPECT_TRUE(elsewhere.contains(QRegularExpression("\\b" + number + "\\b")))
+                << number.toStdString() << ": " << told.toStdString();
+        }
     }
     const RefusedLinePage sch11(*filer, Form::SCH11, "fld_45350");
     EXPECT_TRUE(sch11.note()->text().contains(
         QLatin1String("this is a non-resident's return, and you were 66 at the end of 2023")));
+    // The T2209's line 12 prints the 0.00 line 40500 takes on its own row, its sentence under it.
+    const RefusedLinePage foreign(*t2209, "fld_ForeignTC");
+    ASSERT_NE(foreign.note(), nullptr);
+    const QString told = foreign.note()->text().simplified();
+    ASSERT_FALSE(told.isEmpty());
+    // A word the paper breaks at its hyphen ("non-resident") reads whole.
+    const QString unbroken
+        = QString(text).replace(QRegularExpression("-\\n\\s*"), "-").simplified();
+    EXPECT_TRUE(unbroken.contains(told)) << told.toStdString();
+    const int line12 = rows.indexOf(QStringLiteral("12 Add lines 3 and 11. 0.00"));
+    ASSERT_GE(line12, 0) << text.toStdString();
+    EXPECT_TRUE(told.startsWith(rows.value(line12 + 1))) << rows.value(line12 + 1).toStdString();
+}
+
+// The notes beside the lines the T1 itself refuses print where the return names them, each with
+// its line at 0.00 above it: 44100 on a resident's page, 47900 on a resident's and a
+// non-resident's. The sentences are those the T1 gives such a claimant (an Ontario resident is
+// not on a Yukon return; a resident of Quebec and a non-resident get no provincial credits on
+// the federal return).
+TEST_F(PdfPrint, a_t1_line_the_return_refuses_prints_0_and_its_sentence_under_it)
+{
+    using Credit = RefundableCreditRules::Credit;
+    const struct
+    {
+        const char *who;
+        ENUMTYPE_PROVINCE jurisdiction;
+        Credit credit;
+        // How the line's printed row opens.
+        const char *row;
+    } cases[] = {
+        {"resident of Ontario",
+            Province::ON,
+            Credit::FirstNationsAbatement,
+            "44100 Federal refundable First Nations abatement"},
+        {"resident of Quebec",
+            Province::QC,
+            Credit::ProvincialCredits,
+            "165 47900 Provincial or territorial credits"},
+        {"non-resident",
+            Province::NonResident,
+            Credit::ProvincialCredits,
+            "47900 Provincial or territorial credits"},
+    };
+    ASSERT_EQ(JavaVMEnv::getInstance()->Init(), 0);
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, c.jurisdiction, "Ann", QDate(1980, 3, 14));
+        addT4(*filer, 15000.0, 0.0, 0.0, Province::ON);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(CString(returnFile)), 0);
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        const QString told
+            = RefundableCreditRules::whyNot(c.credit, t1->refundableCreditClaimant()).toQString();
+        ASSERT_FALSE(told.isEmpty()) << c.who;
+        const int line = RefundableCreditRules::rule(c.credit).line;
+        int t1Entry = 0;
+        for (STRUCT_FORMDATA_ITEM_2004 *entry : filer->getFormList()) {
+            if (entry->type == Form::T1)
+                t1Entry = entry->uniqueId;
+        }
+        JavaVMEnv::getInstance()->setShownNotes(
+            0, {{t1Entry, {RefusedLineNote::printed(told, RefusedLineNote::nameOf(line))}}});
+        CString file(returnFile);
+        CString produced;
+        ASSERT_EQ(JavaVMEnv::getInstance()->doJob(
+                      file, false, 0, 0, 16, out.toUtf8().constData(), produced),
+            0);
+        const QString text = pdfText(produced.toQString());
+        QFile::remove(produced.toQString());
+        QStringList rows;
+        for (const QString &row : text.split(QLatin1Char('\n')))
+            rows << row.simplified();
+        // The line's row, its 0.00, then (under what is left of its caption) the sentence.
+        // QStringList matches a pattern against each whole row.
+        const int at = rows.indexOf(QRegularExpression(QRegularExpression::escape(c.row) + ".*"));
+        ASSERT_GE(at, 0) << text.toStdString();
+        EXPECT_TRUE(rows[at].endsWith(QLatin1String(" 0.00"))) << rows[at].toStdString();
+        const int sentence = rows.indexOf(QRegularExpression(
+            QStringLiteral("You cannot claim the [^(]+\\(line %1\\).*").arg(line)));
+        EXPECT_TRUE(sentence == at + 1 || sentence == at + 2) << text.toStdString();
+        // A word the paper breaks at its hyphen ("non-resident") reads whole.
+        EXPECT_TRUE(
+            QString(text).replace(QRegularExpression("-\\n\\s*"), "-").simplified().contains(told))
+            << told.toStdString();
+    }
 }
 
 TEST(PdfPrintRuntime, the_class_data_archive_of_the_build_fits_the_default_class_path)

@@ -139,7 +139,7 @@ TEST(TaxData_Sch6, line_41500_takes_the_advance_payments_up_to_the_benefit)
         EXPECT_EQ(notes.size(), refused ? 1u : 0u);
         if (refused) {
             EXPECT_TRUE(notes.front().toQString().startsWith(
-                "You cannot claim the Canada workers benefit (line 45300)"))
+                "You cannot claim the basic Canada workers benefit (line 28 of Schedule 6)"))
                 << notes.front().toQString().toStdString();
         }
         expectValidationSays(form, nullptr);

@@ -1,5 +1,6 @@
 #include "TaxData_T2204_New.h"
 
+#include "CSlipData_T4.h"
 #include "NetfileLines.h"
 
 #include <gtest/gtest.h>
@@ -63,26 +64,43 @@ TEST(TaxData_T2204_New, the_overpayment_is_what_was_deducted_above_the_required_
     }
 }
 
-TEST(TaxData_T2204_New, quebec_employment_without_ppip_premiums_asks_for_box_55)
+// Quebec employment with no PPIP premiums on any T4: each T4 of that employment (province of
+// employment Quebec, or QPP contributions) is asked for its box 55, where the person goes to
+// enter it; the form itself says nothing. A T4 of another province is not asked, nor any T4 once
+// a box 55 holds premiums or the return reports no Quebec employment.
+TEST(TaxData_T2204_New, quebec_employment_without_ppip_premiums_asks_each_quebec_t4_for_box_55)
 {
     TaxData_T2204_New form;
-    form.setMainTaxProvince(Province::QC);
+    form.setMainTaxProvince(Province::ON);
     form.m_hasQuebecEmployment = true;
     form.fld_part2_1 = 30000;
     form.fld_part2_PremiumDeducted1 = 381;
     form.Calculate();
     std::list<CString> messages;
-    EXPECT_EQ(form.Validate(0, messages), 1);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(),
-        CString("Please enter your PPIP premium amount on box 55 of your T4 tax slip."));
-
-    messages.clear();
-    form.m_ppipPremiums = 148.2;
     EXPECT_EQ(form.Validate(0, messages), 0);
+    EXPECT_TRUE(messages.empty());
+
+    CSlipData_T4 quebec;
+    quebec.box_prov = Province::QC;
+    quebec.box_14 = 15000;
+    CSlipData_T4 qpp;
+    qpp.box_prov = Province::ON;
+    qpp.box_17 = 600;
+    CSlipData_T4 ontario;
+    ontario.box_prov = Province::ON;
+    ontario.box_14 = 15000;
+    const CString asked("Please enter the PPIP premiums of your employment in Quebec in box 55 "
+                        "of this T4 slip.");
+    EXPECT_EQ(form.ppipAskedOf(quebec), asked);
+    EXPECT_EQ(form.ppipAskedOf(qpp), asked);
+    EXPECT_TRUE(form.ppipAskedOf(ontario).IsEmpty());
+    EXPECT_TRUE(form.ppipAskedOf(form).IsEmpty());
+
+    form.m_ppipPremiums = 148.2;
+    EXPECT_TRUE(form.ppipAskedOf(quebec).IsEmpty());
     form.m_hasQuebecEmployment = false;
     form.m_ppipPremiums = 0;
-    EXPECT_EQ(form.Validate(0, messages), 0);
+    EXPECT_TRUE(form.ppipAskedOf(quebec).IsEmpty());
 }
 
 TEST(TaxData_T2204_New, barcode_lines_split_ppip_premiums_from_ei_premiums)

@@ -1457,7 +1457,8 @@ QString savedForeignTaxReturn(const QString &file, bool deemedResident)
 // 60,000: 8,003.85 + 20.5 % x 6,641 = 9,365.26, less 15 % of the basic personal amount 15,000
 // and of the employment amount 1,368 = 6,910.06. Line 2: 2,000 / 60,000 x 6,910.06 = 230.34;
 // line 5: 5,000 / 60,000 x 6,910.06 = 575.84; line 11 the least of 500, 575.84 and
-// 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036.
+// 6,910.06 - 230.34; T2036 line 3: 300 - 230.34 = 69.66. A deemed resident has no T2036, and
+// his line 5 of no business income is 0 / 60,000 x 6,910.06, its line 43900 0.00.
 TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_worked_from)
 {
     const struct
@@ -1507,6 +1508,19 @@ TEST_F(PrintEngine, the_t2209_prints_the_lines_line_12_adds_and_those_they_are_w
         // So does basic provincial tax, where T2036 prints: line 4 has its own caption.
         EXPECT_EQ(form.count(QLatin1String("Multiplied by: basic provincial tax")),
             c.deemedResident ? 0 : 1);
+        // Each part's income stands above the net income it is divided by, 0.00 where the part
+        // has none: the deemed resident's 43900 of no business income.
+        QStringList rows;
+        for (const QString &row : form.split('\n'))
+            rows << row.simplified();
+        for (const QString &income :
+            {QStringLiteral("43300 Net foreign non-business income 2,000.00"),
+                QStringLiteral("43900 Net foreign business income %1")
+                    .arg(c.deemedResident ? "0.00" : "5,000.00")}) {
+            const int at = rows.indexOf(income);
+            ASSERT_GE(at, 0) << income.toStdString() << "\n" << form.toStdString();
+            EXPECT_EQ(rows.value(at + 1), "Divided by: net income 60,000.00") << form.toStdString();
+        }
     }
 }
 
@@ -3299,6 +3313,44 @@ TEST_F(PrintEngine, the_children_a_428_counts_print_in_its_chart)
     }
 }
 
+// The spouse's taxable income of a provincial Schedule 2 prints as the one line the form has: the
+// spouse's tax divided by the lowest rate beside what it comes to, under the form's words once.
+// Manitoba 2023, the spouse's taxable income 40,002 above the threshold of 36,842: their line 8
+// 3,978.94 (36,842 x 10.8 %) + 3,160 x 12.75 % = 402.90, 4,381.84; line 6 4,381.84 / 10.8 % =
+// 40,572.59.
+TEST_F(PrintEngine, a_provincial_schedule_2_prints_the_spouses_income_on_one_line)
+{
+    const QString file = path(QStringLiteral("spouse_income.r23"));
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startMarriedReturn(*filer, Province::MB, "Ann", "Lee", "046454286", QDate(1955, 5, 1));
+        auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 40002.0;
+        t1->fld_ws_spouseinc.fld_SpouseIncomeLine260 = 40002.0;
+        ASSERT_NE(filer->GetFormData(Form::MB_S2, true), nullptr);
+        family.Calculate(-1, nullptr);
+        ASSERT_EQ(family.saveToFile(file, 2), 0);
+    }
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString form = formText(pdfText(result.path), QStringLiteral("MB(S2)"));
+    ASSERT_FALSE(form.isEmpty()) << pdfText(result.path).toStdString();
+    const QString words = printedWords(form);
+    EXPECT_EQ(words.count(QLatin1String("amount from line 8 of their Form MB428")), 1)
+        << form.toStdString();
+    EXPECT_TRUE(words.contains(QLatin1String(
+        "6 Enter the amount from line 26000 of their return if it is $36,842 or less. If the "
+        "amount is more than $36,842, enter instead the result of the following calculation: "
+        "amount from line 8 of their Form MB428 / 10.8% =")))
+        << form.toStdString();
+    // The two amounts at the end of the line's words.
+    EXPECT_TRUE(form.contains(
+        QRegularExpression(QStringLiteral("/ 10\\.8% =\\s+4,381\\.84\\s+40,572\\.59\\n"))))
+        << form.toStdString();
+}
+
 // The provincial forms print the parts that apply, each line under its caption: no base amount
 // of a spouse or dependant on a single filer's, no medical expense threshold without medical
 // expenses. Ontario's basic personal amount 2023 is 11,865. PE 2023: 31,984 x
@@ -3858,23 +3910,40 @@ TEST_F(PrintEngine, a_box_that_claims_an_amount_prints_its_words_beside_the_amou
 
 namespace {
 
+// Employment in Quebec beside the employment of a T4 of the person's province: its insurable
+// earnings, EI premiums (box 18) and PPIP premiums (box 55).
+struct QuebecEmployment
+{
+    double insurable = 0.0;
+    double premiums = 0.0;
+    double ppip = 0.0;
+};
+
 // A single resident of the province with one T4 of the EI insurable earnings and premiums given
-// (none of them when 0) and form T2204, calculated and saved.
+// (none of them when 0), a second T4 of employment in Quebec where its earnings are given, and
+// form T2204, calculated and saved.
 QString savedEmploymentInsuranceReturn(const QString &file,
     ENUMTYPE_PROVINCE province,
     double insurable,
     double premiums,
-    double otherEarnings)
+    double otherEarnings,
+    const QuebecEmployment &quebec = {})
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
     startSingleReturn(*filer, province);
-    auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
-    EXPECT_NE(t4, nullptr);
-    t4->box_14 = insurable;
-    t4->box_24 = insurable;
-    t4->box_18 = premiums;
-    t4->box_prov = province;
+    const auto addT4 = [filer](ENUMTYPE_PROVINCE where, double earnings, double deducted) {
+        auto *t4 = dynamic_cast<CSlipData_T4 *>(filer->NewSlipData(Slip::T4, 0, 0)->data);
+        EXPECT_NE(t4, nullptr);
+        t4->box_14 = earnings;
+        t4->box_24 = earnings;
+        t4->box_18 = deducted;
+        t4->box_prov = where;
+        return t4;
+    };
+    addT4(province, insurable, premiums);
+    if (quebec.insurable > 0.0)
+        addT4(Province::QC, quebec.insurable, quebec.premiums)->box_55 = quebec.ppip;
     EXPECT_NE(filer->GetFormData(Form::T2204, true), nullptr);
     if (otherEarnings > 0.0) {
         EXPECT_TRUE(setAmount(filer->GetFormData(Form::SCH13, true), "fld_5493", otherEarnings));
@@ -3887,9 +3956,12 @@ QString savedEmploymentInsuranceReturn(const QString &file,
 } // namespace
 
 // T2204's required premiums print as the form's lines 10 and 11 read, each under its residence
-// with line 1 and the premium worked out on it; the residence that does not apply prints 0.00, as
-// line 12 takes line 10 or 11. 2023: 59,435 x 1.63 % =
-// 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. With
+// with line 1 and the premium worked out on it; the line of the residence that does not apply
+// prints by its number as not applying, as line 12 takes line 10 or 11. 2023: 59,435 x 1.63 % =
+// 968.7905, 968.79 (under the maximum 1,002.45); in Quebec 40,000 x 1.27 % = 508.00. An Ontario
+// resident with an Ontario T4 of 20,000 and a Quebec one of 15,000: line 1 35,000, line 10
+// 35,000 x 1.63 % = 570.50, whatever the province of employment; line 4 326.00 + 190.50 (box 18)
+// + 74.10 (box 55) = 590.60, line 13 590.60 - 570.50 = 20.10. With
 // premiums of 100 on no insurable earnings lines 10 and 11 are 0 x 1.63 % and 0 x 1.27 %, 0.00,
 // and print so beside line 12's 0.00; line 13 is line 9, 100.00. Line 5,
 // the premiums payable on other eligible earnings, 0.00 without them, prints on one line with its
@@ -3907,6 +3979,9 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
         double otherEarnings;
         PrintedLines lines;
         std::vector<const char *> absent;
+        // The row of the line of the other residence, where one applies.
+        const char *notApplying;
+        QuebecEmployment quebec;
     } cases[] = {
         {"ontario",
             Province::ON,
@@ -3919,9 +3994,23 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Enter the amount from line 10 or line 11, whichever applies", "968.79"},
                 {"Add lines 4 and 5.", "968.79"},
                 // The lines that line 12 and line 6 work with print, 0.00 where nil.
-                {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
                 {"Total premiums payable (if applicable)", "0.00"}},
-            {}},
+            {"Quebec residents: amount from line 1"},
+            "11 Does not apply"},
+        {"ontario resident employed in quebec too",
+            Province::ON,
+            20000.0,
+            326.0,
+            0.0,
+            {{"Total EI insurable earnings", "35,000.00"},
+                {"Total premiums deducted", "590.60"},
+                {"Residents of other than Quebec: amount from line 1 X 1.63% =",
+                    "35,000.00 570.50"},
+                {"Enter the amount from line 10 or line 11, whichever applies", "570.50"},
+                {"Line 9 minus line 12 (if negative, enter '0')", "20.10"}},
+            {"Quebec residents: amount from line 1", "X 1.27% = 0.00"},
+            "11 Does not apply",
+            {15000.0, 190.5, 74.1}},
         {"other eligible earnings",
             Province::ON,
             40000.0,
@@ -3931,16 +4020,19 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Total premiums payable (if applicable): Residents of other than Quebec",
                     "163.00"},
                 {"Add lines 4 and 5.", "815.00"}},
-            {}},
+            {},
+            "11 Does not apply"},
         {"quebec",
             Province::QC,
             40000.0,
             508.0,
             0.0,
-            {{"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
+            {
+                {"Quebec residents: amount from line 1 X 1.27% =", "40,000.00 508.00"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "508.00"},
-                {"Residents of other than Quebec: amount from line 1 X 1.63% =", "0.00 0.00"}},
-            {}},
+            },
+            {"Residents of other than Quebec: amount from line 1"},
+            "10 Does not apply"},
         {"no insurable earnings",
             Province::ON,
             0.0,
@@ -3951,12 +4043,13 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
                 {"Quebec residents: amount from line 1 X 1.27% =", "0.00 0.00"},
                 {"Enter the amount from line 10 or line 11, whichever applies", "0.00"},
                 {"Line 9 minus line 12 (if negative, enter '0')", "100.00"}},
-            {"Does not apply"}},
+            {},
+            nullptr},
     };
     const std::vector<EngineResult> results
         = printEachCase(cases, [](const auto &c, const QString &file) {
               return savedEmploymentInsuranceReturn(
-                  file, c.province, c.insurable, c.premiums, c.otherEarnings);
+                  file, c.province, c.insurable, c.premiums, c.otherEarnings, c.quebec);
           });
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -3964,6 +4057,13 @@ TEST_F(PrintEngine, t2204_prints_each_required_premium_beside_its_residence)
         const QString form = formText(pdfText(results[i].path), QStringLiteral("T2204 - "));
         ASSERT_FALSE(form.isEmpty());
         expectPrinted(form, cases[i].lines, cases[i].absent);
+        QStringList rows;
+        for (const QString &row : form.split('\n'))
+            rows << row.simplified();
+        EXPECT_EQ(rows.filter(QStringLiteral("Does not apply")),
+            cases[i].notApplying ? QStringList {QString::fromLatin1(cases[i].notApplying)}
+                                 : QStringList())
+            << form.toStdString();
     }
 }
 
@@ -4412,6 +4512,53 @@ TEST_F(PrintEngine, schedule_6_prints_the_lines_its_rules_cite_and_the_figures_i
 // x 27% = 4,590, capped at 1,518 on line 22; 19,835 is under 24,975, so line 28 is 1,518.
 // Step 3: 20,000 - 1,150 = 18,850 x 27% = 5,089.50, capped at 784 on line 34; 19,835 is under
 // 35,098, so lines 37 and 39 are nil, line 40 784, line 41 1,518 and line 42 2,302.
+// Schedule 6's column 2 is the eligible spouse's: a single filer's paper prints column 1 alone,
+// neither a spouse's lines of 0.00 nor a word that they do not apply; a filer with an eligible
+// spouse prints both columns of each line, the spouse's 0.00 where Step 1 works with it. Line 7
+// of column 1: net income 20,000 less the CPP enhancement of 165.00, 19,835.00.
+TEST_F(PrintEngine, schedule_6_prints_the_spouses_column_only_for_an_eligible_spouse)
+{
+    const struct
+    {
+        const char *name;
+        bool married;
+        int columns;
+    } cases[] = {{"single", false, 1}, {"eligible spouse", true, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        if (c.married)
+            startMarriedReturn(*filer, Province::AB, "Ann", "Lee", "046454286");
+        else
+            startSingleReturn(*filer, Province::AB);
+        ASSERT_NE(addT4(*filer, 20000.0, 981.75, 326.0), nullptr);
+        auto *sch6 = dynamic_cast<TaxData_Sch6 *>(filer->GetFormData(Form::SCH6, true));
+        ASSERT_NE(sch6, nullptr);
+        if (c.married)
+            sch6->fld_38101 = 0;
+        const QString text = printedText(family, QStringLiteral("Columns.r23"));
+        const QString steps = text.mid(text.indexOf(QLatin1String("Part A - Working income")))
+                                  .section(QLatin1String("Step 2 - "), 0, 0);
+        ASSERT_FALSE(steps.isEmpty());
+        QStringList rows;
+        for (const QString &row : steps.split('\n'))
+            rows << row.simplified();
+        const QStringList netIncome
+            = rows.filter(QStringLiteral("Net income amount from line 23600 of the return"));
+        ASSERT_EQ(netIncome.size(), c.columns) << steps.toStdString();
+        EXPECT_TRUE(netIncome[0].endsWith(QLatin1String(" 19,835.00")));
+        if (c.married) {
+            EXPECT_TRUE(netIncome[1].endsWith(QLatin1String(" 0.00")));
+        }
+        EXPECT_EQ(rows.filter(QStringLiteral("Does not apply")), QStringList())
+            << steps.toStdString();
+        // Lines 4, 5 and 12 of column 2 print under their codes.
+        for (const char *code : {"38107", "38108", "38110"})
+            EXPECT_EQ(steps.contains(QLatin1String(code)), c.married) << code;
+    }
+}
+
 TEST_F(PrintEngine, schedule_6_prints_step_3_whole_or_not_at_all)
 {
     const struct

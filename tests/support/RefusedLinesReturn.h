@@ -69,16 +69,10 @@ struct RefusedLinePage
             shown = worksheet;
             return;
         }
-        std::list<BaseTaxPage *> offered;
-        data->getUIPages(offered, nullptr);
-        for (BaseTaxPage *page : offered) {
-            pages.emplace_back(page);
-            if (page->findChild<QWidget *>(QLatin1String(lineKey))) {
-                page->syncData();
-                shown = page;
-            }
-        }
+        showPageOf(*data, lineKey);
     }
+    // The page of that form (one of several of its kind, a T2209) that holds the line's box.
+    RefusedLinePage(CTaxData_Form &form, const char *lineKey) { showPageOf(form, lineKey); }
 
     // The refused line's note, null when the page has none.
     const QLabel *note() const
@@ -88,4 +82,18 @@ struct RefusedLinePage
 
     std::list<std::unique_ptr<QWidget>> pages;
     QWidget *shown = nullptr;
+
+private:
+    void showPageOf(CTaxData_Form &data, const char *lineKey)
+    {
+        std::list<BaseTaxPage *> offered;
+        data.getUIPages(offered, nullptr);
+        for (BaseTaxPage *page : offered) {
+            pages.emplace_back(page);
+            if (page->findChild<QWidget *>(QLatin1String(lineKey))) {
+                page->syncData();
+                shown = page;
+            }
+        }
+    }
 };

@@ -107,6 +107,12 @@ def label(form, text, cls='QLabel', extra=()):
             + text_prop(text) + wrap_prop(text) + ['</widget>'])
 
 
+def named_note(caption):
+    """A caption of a grid page the page's code looks up by the name the table gives it."""
+    return (['<widget class="QLabel" name="%s">' % caption.name] + text_prop(caption.text)
+            + wrap_prop(caption.text) + ['</widget>'])
+
+
 def font(points):
     """A bold font of the given size, for headings and results."""
     return ['  <property name="font">', '   <font>', '    <pointsize>%d</pointsize>' % points,

@@ -4,6 +4,7 @@ stands)."""
 from pagegen.printlines import printed_as_balance
 from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading,
                           Total)
+from pages._t1_refund import refused
 
 LAYOUT = 'free_grid'
 
@@ -78,14 +79,15 @@ STEP6 = {
     32: Amount('fld_476', 'Tax paid by instalments', code='47600+', column='inner'),
     33: Amount('fld_479', 'Provincial or territorial credits (attach Form 479 if it applies)',
                code='47900+', column='inner', points=8, state=CALCULATED),
-    34: Free(((1, 11, Caption('Add lines 43700 to 47900.', style=UNDERLINE)),
+    34: refused(47900),
+    35: Free(((1, 11, Caption('Add lines 43700 to 47900.', style=UNDERLINE)),
               (12, 3, Caption('These are your total credits.', style=UNDERLINE, points=12,
                              align='right')),
               (15, 1, Caption('=', align='right')),
               (16, 1, Amount('fld_482', state=DISPLAY)),
               (18, 1, Code('48200')),
               (19, 1, Amount('fld_482_1', state=DISPLAY)))),
-    35: Free(((1, 13, Caption('Line 43500 minus line 48200', style=UNDERLINE)),
+    36: Free(((1, 13, Caption('Line 43500 minus line 48200', style=UNDERLINE)),
               (14, 4, Caption('This is your refund (if it is negative) or balance owing (if '
                               'it is positive).', style=UNDERLINE, align='right')),
               (18, 1, Caption('=', align='right')),

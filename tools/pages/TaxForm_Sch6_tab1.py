@@ -2,6 +2,8 @@
 The page's code lets the spouse's column and the tax-exempt lines take typing only while the
 answers keep them."""
 
+import dataclasses
+
 from pagegen.printlines import NUMBERS_AND_CODES, printed_whole
 from pagegen.rows import (CALCULATED, ENTRY, UNDERLINE, Amount, Caption, Check, Code, Free, Heading,
                           Pair, Radios, Rule, rules_beside)
@@ -32,12 +34,18 @@ def ticked(key, text):
     return Free(((0, 3, Caption(text)), (3, 1, Check(key, ''))))
 
 
+# The lines of both columns, by the spouse's key: on paper the spouse's column prints only where
+# the person may have an eligible spouse.
+_BOTH = set()
+
+
 def both(mine, spouse, caption, line, sign=None, code=None, state=None, spouse_state=None):
     """One line of both columns: you (column 1) and your eligible spouse (column 2), each under
     the line's number on paper; the spouse's state is the line's unless told."""
     extra = {'state': state} if state else {}
     spouse_state = spouse_state or state
     spouse_extra = {'state': spouse_state} if spouse_state else {}
+    _BOTH.add(spouse)
     return Pair(Amount(mine, caption, code=sign or '', line=line, **extra),
                 Amount(spouse, '', code=code or sign or '', line=line, **spouse_extra))
 
@@ -136,7 +144,24 @@ _CITED = ('fld_101and104', 'fld_383', 'fld_selfemp_inc', 'fld_385', 'fld_after_3
           'fld_2nd_earner_exemp')
 
 
+# Column 2 applies unless the person has no eligible spouse (38101 "No").
+_SPOUSE_COLUMN = ('~fld_38101',)
+
+
+def _columns_apart(listed):
+    """Each line of both columns as two printed lines under its words, the spouse's in a part
+    of its own that prints only where column 2 applies."""
+    printed = []
+    for row in listed:
+        if isinstance(row, Pair) and row.second.key in _BOTH:
+            printed += [row.first, Heading('', printed_when=_SPOUSE_COLUMN),
+                        dataclasses.replace(row.second, caption=row.first.caption), Heading('')]
+        else:
+            printed.append(row)
+    return printed
+
+
 def print_rows(listed):
     """Line 13 beside the rule that works it out, then what follows it; the lines the rules cite
-    printed whole."""
-    return printed_whole(rules_beside(listed, ('fld_total_family_inc',)), _CITED)
+    printed whole, the spouse's column only where it applies."""
+    return printed_whole(_columns_apart(rules_beside(listed, ('fld_total_family_inc',))), _CITED)

@@ -1,7 +1,7 @@
-"""The T5013 slip page: the partnership, the claimed percentage and the boxes. Some boxes are
-shown under their present numbers while their keys keep the old ones. The boxes the slip has no
-room for go on forms of their own, which the notes at the foot name with the menu that adds
-them."""
+"""The T5013 slip page: the partnership, its name first as the tree names the slip by it, the
+claimed percentage and the boxes. Some boxes are shown under their present numbers while their
+keys keep the old ones. The boxes the slip has no room for go on forms of their own, which the
+notes at the foot name with the menu that adds them."""
 
 from pagegen.rows import Amount, Caption, Free, Text
 from pages._slips import WIDTHS, box, check, end, field, text_box, top
@@ -17,9 +17,9 @@ def note(name, text):
 
 ROWS = top('Statement of Partnership Income') + [
     check('box_m_isForeignSlip', 'This tax slip is from foreign country.'),
+    field('Partnership Name', Text('box_name', max_length=20)),
     field('Partnership ID', Text('box_partnershipID', max_length=20)),
     field('Tax Shelter ID', Text('box_taxshelterID', max_length=20)),
-    field('Partnership Name', Text('box_name', max_length=20)),
     field('GST/HST Account (Optional)', Text('box_GSTNumber', max_length=20)),
     field('Industry Code (Optional)', Text('box_IndustryCode', max_length=20)),
     field('Address (Optional in most cases)', Text('box_Address')),

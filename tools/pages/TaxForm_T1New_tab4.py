@@ -3,8 +3,10 @@
 from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import (CALCULATED, DISPLAY, UNDERLINE, Amount, Caption, Heading, Pair, Text,
                           Total)
+from pages._t1_refund import refused
 
 LAYOUT = 'refund_grid'
+
 # The form's words cite its lines by number: the paper prints each line's number, then its code.
 NUMBERED_ON_PAPER = NUMBERS_AND_CODES
 
@@ -32,6 +34,7 @@ STEP6 = [
     Amount('fld_441',
            'Federal refundable First Nations abatement (for Yukon only, from Form YT432)',
            code='44100+', column='inner'),
+    refused(44100),
     Amount('fld_448', 'CPP or QPP overpayment (see line 30800 of the guide)', code='44800+',
            column='inner', line='151', state=CALCULATED),
     Amount('fld_450', 'Employment insurance overpayment (see line 45000 of the guide)',
@@ -65,6 +68,7 @@ STEP6 = [
     Amount('fld_476', 'Tax paid by instalments', code='47600+', column='inner', line='164'),
     Amount('fld_479', 'Provincial or territorial credits (attach Form 479 if it applies)',
            code='47900+', column='inner', line='165', state=CALCULATED),
+    refused(47900),
     Heading('These are your total credits.', points=8),
     Total('fld_482', 'Add lines 43700 to 47900.', code='48200=', copy='fld_482_1', marks='=>  -',
           line='166'),

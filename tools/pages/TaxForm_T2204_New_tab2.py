@@ -85,11 +85,18 @@ ROWS = [
 GRIDS = [('gridLayout', ROWS)]
 
 
+# Which of lines 10 and 11 applies: the calculation puts line 1 beside the residence's own rate
+# alone. With no insurable earnings neither tells, and both print their 0.00.
+_NON_QC_APPLIES = ('fld_Line1NonQC', '~fld_Line1QC')
+_QC_APPLIES = ('fld_Line1QC', '~fld_Line1NonQC')
+
+
 def print_rows(listed):
     """On paper lines 10 and 11 each read as one line under its residence, line 1 and the
     premium worked out on it side by side, so that no residence stands captioned over another
-    line's amount; where line 12 prints they print with it, 0.00 when nil. Line 5 reads as
-    one line, its residences in its caption, and only where the return has premiums payable."""
+    line's amount; where line 12 prints they print with it, the one of the other residence by
+    its number as not applying. Line 5 reads as one line, its residences in its caption, and
+    only where the return has premiums payable."""
     at = next(i for i, row in enumerate(listed) if row is _payable[0])
     caption, payable = _payable
     listed = listed[:at] + [dataclasses.replace(
@@ -101,7 +108,9 @@ def print_rows(listed):
         return Free(((0, 1, Caption('%s: amount from line 1 %s' % (residence, rate))),
                      (1, 1, pair.first), (2, 1, pair.second), (3, 1, Caption(str(pair.second.line)))))
 
-    required = [Heading(''), _required[0],
+    required = [Heading(_required[0].text, points=None),
+                Heading('', printed_when=_NON_QC_APPLIES),
                 line('Residents of other than Quebec', _required[2], _RATE_NON_QC),
+                Heading('', printed_when=_QC_APPLIES),
                 line('Quebec residents', _required[4], _RATE_QC), Heading('')]
     return listed[:start] + required + listed[end + 1:]

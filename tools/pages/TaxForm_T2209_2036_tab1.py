@@ -32,6 +32,10 @@ line_2 = Pair(Amount('fld_2c', 'Multiplied by: basic federal tax', state=DISPLAY
               Amount('fld_2', state=DISPLAY, sign='=', line='2'))
 line_5 = Pair(Amount('fld_5c', 'Multiplied by: basic federal tax', state=DISPLAY, column='middle'),
               Amount('fld_5', state=DISPLAY, sign='=', line='5'))
+# Lines 2 and 5 are worked from the foreign income above them (lines 43300 and 43900): where a
+# line prints, its income prints with it, 0.00 where nil, above the net income it is divided by.
+CITES = {'fld_2': ('43300',), 'fld_5': ('43900',)}
+
 # What lines 2 and 5 come to, as the form works them out.
 RESULT_CAPTIONS = {
     'fld_2': 'Net foreign non-business income divided by net income, multiplied by basic federal '

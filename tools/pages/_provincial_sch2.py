@@ -7,13 +7,34 @@ Schedule 2 and the spouse's taxable income (line 6) the spouse's line 26000, so 
 only. The wording differs in the province's form, its
 limits, its income threshold and rate, and a few phrasings."""
 
+import dataclasses
+
 from pagegen.rows import (DISPLAY, Amount, Caption, Check, Code, Free, Heading, Pair, Rule, Total,
                           rules_beside)
 
 
 def printed_rows(listed):
-    """The amount transferred beside the rule that works it out."""
+    """The spouse's taxable income worked out from their provincial tax read as the one line of
+    the form it is, the tax and what it comes to side by side under the words of both; the amount
+    transferred beside the rule that works it out."""
+    listed = [_income_line(row) if isinstance(row, Pair) and row.first.key == 'fld_SpF26000'
+              else row for row in listed]
     return rules_beside(listed, ('fld_result',))
+
+
+def _income_line(pair):
+    """The page's pair of the spouse's tax and the rate it is divided by, as one printed line."""
+    first, second = pair.first, pair.second
+    rate = second.caption or ''
+    if second.code == '=' and not rate.endswith('='):
+        rate += ' ='
+    # The sign stands in the words; the line's number at the row's end.
+    cells = [(0, 1, Caption(' '.join(t for t in (first.caption, rate) if t))),
+             (1, 1, dataclasses.replace(first, caption=None, code='', line=None, column='inner')),
+             (2, 1, dataclasses.replace(second, caption=None, code='', line=None))]
+    if second.line:
+        cells.append((3, 1, Caption(str(second.line))))
+    return Free(tuple(cells))
 
 
 def opening_rows(scope='provincial'):

@@ -22,15 +22,7 @@ void TaxForm_MB_Credit_tab1::GetDataFromDoc()
 {
     DesignedPage::GetDataFromDoc();
     const auto *form = formAs<TaxData_MB_Credit>();
-    const QStringList notes = form ? shownNotes(*form) : QStringList();
+    const QStringList notes = form ? form->printedNotes() : QStringList();
     m_ui->lblClaimLeftToSpouse->setVisible(
         notes.contains(m_ui->lblClaimLeftToSpouse->objectName()));
-}
-
-QStringList TaxForm_MB_Credit_tab1::shownNotes(const TaxData_MB_Credit &mb479)
-{
-    // The box stays the person's answer; the note says when the spouse's claim took it.
-    if (mb479.personalClaimGivesWay())
-        return {QStringLiteral("lblClaimLeftToSpouse")};
-    return {};
 }

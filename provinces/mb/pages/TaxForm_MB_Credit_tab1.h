@@ -19,6 +19,4 @@ public:
 
     void AssociateFormData() override;
     void GetDataFromDoc() override;
-    // The notes the page shows for what the return does with the form, by their names.
-    static QStringList shownNotes(const TaxData_MB_Credit &mb479);
 };

@@ -13,8 +13,8 @@ Captions, Codes and Amounts cell by cell.
 from pagegen import uiwriter
 from pagegen.rows import (DISPLAY, UNDERLINE, Amount, Caption, Code, Free, Heading, Radios,
                           Text, Total, is_line_code, result_rows, unplaced)
-from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, prop, radio,
-                              text_edit, text_prop)
+from pagegen.uiwriter import (FIXED_SIZE, Grid, RIGHT, amount, code_box, font, label, named_note,
+                              prop, radio, text_edit, text_prop)
 
 AMOUNT_COLUMN = {None: 19, 'inner': 16, 'middle': 13}
 
@@ -78,6 +78,9 @@ def step6(form):
         row = form.page.STEP6[r]
         if isinstance(row, Heading):
             form.item(r, 1, label(form, row.text, extra=font(row.points)), 20)
+        elif isinstance(row, Caption) and row.name:
+            # A note the page's code shows or hides, under the name the table gives it.
+            form.item(r, 1, named_note(row), 20)
         elif isinstance(row, Caption):
             form.item(r, 1, label(form, row.text), 20)
         elif isinstance(row, (Amount, Total)):

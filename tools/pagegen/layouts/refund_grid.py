@@ -16,7 +16,8 @@ from functools import partial
 from pagegen import uiwriter
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Heading, Pair, Radios, Total,
                           Text, is_line_code, result_rows, unplaced)
-from pagegen.uiwriter import Grid, RIGHT, code_box, font, label, radio, text_edit, text_prop
+from pagegen.uiwriter import (Grid, RIGHT, code_box, font, label, named_note, radio, text_edit,
+                              text_prop)
 
 AMOUNT_COLUMN = {'inner': 5, None: 7}
 
@@ -32,6 +33,9 @@ def step6(form):
         num = getattr(row, 'line', None)
         if isinstance(row, Heading):
             form.item(r, 0, label(form, row.text, extra=font(row.points)), COLUMNS - 1)
+        elif isinstance(row, Caption) and row.name:
+            # A note the page's code shows or hides, under the name the table gives it.
+            form.item(r, 0, named_note(row), COLUMNS - 1)
         elif isinstance(row, Caption):
             form.item(r, 0, label(form, row.text, 'UnderlineLabel'), 4)
         elif isinstance(row, Amount) and not is_line_code(row.code):

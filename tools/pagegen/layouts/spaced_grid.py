@@ -50,9 +50,7 @@ def grid(form, layout_name, rows, first=False, last=False, deduction_width=None)
             form.item(r, 1, label(form, row.text, extra=font(row.points)), 11)
         elif isinstance(row, Caption) and row.name:
             # A note the page's code shows or hides, under the name the table gives it.
-            form.item(r, 1, ['<widget class="QLabel" name="%s">' % row.name]
-                      + uiwriter.text_prop(row.text) + uiwriter.wrap_prop(row.text)
-                      + ['</widget>'], 11)
+            form.item(r, 1, uiwriter.named_note(row), 11)
         elif isinstance(row, Caption):
             form.item(r, 1, label(form, row.text), 11)
         elif isinstance(row, Pair):

@@ -292,10 +292,11 @@ public final class PdfReport
                     applies = sectionApplies(data, line);
                 if (!applies) {
                     // A line of it that a printed row cites says so by its number alone, as
-                    // nothing else of the part prints; the same line of another part that
-                    // applies prints in its place.
-                    if (cited.cites(line, at) && !applying.contains(line.getCode())
-                        && printed.add("not applying " + line.getCode())) {
+                    // nothing else of the part prints; the line of that number in a part that
+                    // applies (another column of it, or the same line of another part) prints
+                    // in its place.
+                    if (cited.cites(line, at) && !applying.contains(line.getLineNumbers()[0])
+                        && printed.add("not applying " + line.getLineNumbers()[0])) {
                         if (heading != null) {
                             addHeading(table, heading.getCaption());
                             heading = null;
@@ -481,7 +482,7 @@ public final class PdfReport
         }
     }
 
-    /** The line numbers and codes of the page's rows in parts that apply to the return. */
+    /** The form's own numbers (or codes) of the page's rows in parts that apply to the return. */
     private static Set<String> linesOfApplyingParts(
         Function<String, Field> data, List<PageLayout.Line> page)
     {
@@ -490,8 +491,8 @@ public final class PdfReport
         for (PageLayout.Line line : page) {
             if (line.getKind() == PageLayout.Kind.HEADING)
                 applies = sectionApplies(data, line);
-            else if (applies && !line.getCode().isEmpty())
-                found.add(line.getCode());
+            else if (applies && line.lineNumbers().length > 0)
+                found.add(line.lineNumbers()[0]);
         }
         return found;
     }
