@@ -1,6 +1,7 @@
-// The batch mode reports whole folders of returns: one return, loaded from its file, calculated
-// and freed, has to take well under a millisecond. Each form and slip object is built on every
-// load, so its construction cost and its size are measured too.
+// The batch mode reports whole folders of returns: one return, loaded from its file, calculated,
+// checked, reported and freed, has to take well under a millisecond. Each form and slip object is
+// built on every load, so its construction cost and its size are measured too.
+#include "BatchMode.h"
 #include "BenchReturn.h"
 #include "TaxYear.h"
 
@@ -44,8 +45,60 @@ private:
     std::vector<CString> m_paths;
 };
 
-// One return of the folder per iteration: loaded, calculated when asked, reported and freed.
-void runFolder(benchmark::State &state, bool calculate)
+// All the batch does for one listed return: the read, the calculation, the check of its amounts
+// and the result line. A function of its own, so that an instruction counter can be told to count
+// only the timed calls (valgrind --tool=callgrind --toggle-collect='*batchReturnTimed*').
+__attribute__((noinline)) int batchReturnTimed(const QString &path, CString &text)
+{
+    return BatchMode::readTaxResult(path, text);
+}
+
+// Each return of paths in turn, as the batch reports it. The first is reported once before the
+// timing, so that loading the provincial libraries is not counted.
+void runBatch(benchmark::State &state, const std::vector<QString> &paths)
+{
+    CString text;
+    if (paths.empty() || BatchMode::readTaxResult(paths.front(), text) != BatchMode::BatchOk) {
+        state.SkipWithError("a return could not be reported");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        if (batchReturnTimed(paths[next], text) != BatchMode::BatchOk) {
+            state.SkipWithError("a return could not be reported");
+            return;
+        }
+        next = (next + 1) % paths.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A stored coupled Ontario return.
+void BM_BatchReturn(benchmark::State &state)
+{
+    runBatch(state,
+        {QStringLiteral(STORED_RETURNS_DIR "/coupled_provon.")
+            + QLatin1String(TaxYear::ReturnSuffix)});
+}
+BENCHMARK(BM_BatchReturn)->Unit(benchmark::kMicrosecond);
+
+// The folder of benchmark returns.
+void BM_BatchBenchReturn(benchmark::State &state)
+{
+    static const ReturnFolder folder;
+    if (folder.paths().size() != size_t(ReturnsInFolder)) {
+        state.SkipWithError("the returns could not be written");
+        return;
+    }
+    std::vector<QString> paths;
+    for (const CString &path : folder.paths())
+        paths.push_back(path.toQString());
+    runBatch(state, paths);
+}
+BENCHMARK(BM_BatchBenchReturn)->Unit(benchmark::kMicrosecond);
+
+// Loading and freeing alone, one return of the folder per iteration.
+void BM_LoadReturn(benchmark::State &state)
 {
     static const ReturnFolder folder;
     if (folder.paths().size() != size_t(ReturnsInFolder)) {
@@ -61,25 +114,9 @@ void runFolder(benchmark::State &state, bool calculate)
             state.SkipWithError("a return could not be read");
             return;
         }
-        if (calculate) {
-            family->Calculate(-1, nullptr);
-            benchmark::DoNotOptimize(family->GetReturnStatusString(0));
-        }
         next = (next + 1) % folder.paths().size();
     }
     state.SetItemsProcessed(state.iterations());
-}
-
-void BM_BatchReturn(benchmark::State &state)
-{
-    runFolder(state, true);
-}
-BENCHMARK(BM_BatchReturn)->Unit(benchmark::kMicrosecond);
-
-// Loading and freeing alone.
-void BM_LoadReturn(benchmark::State &state)
-{
-    runFolder(state, false);
 }
 BENCHMARK(BM_LoadReturn)->Unit(benchmark::kMicrosecond);
 

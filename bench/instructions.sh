@@ -1,8 +1,8 @@
 #!/bin/sh
 # Instructions (callgrind's Ir) per call of the timed function of the benchmarks that a change on
-# the calculation, the open or the save is measured by. Each benchmark runs its set-up, then its
-# timed part once a repetition (--benchmark_min_time=0); only the timed function is counted, so
-# the figures do not depend on the machine or its load.
+# the calculation, the batch, the open or the save is measured by. Each benchmark runs its set-up,
+# then its timed part once a repetition (--benchmark_min_time=0); only the timed function is
+# counted, so the figures do not depend on the machine or its load.
 #   bench/instructions.sh [bin folder] [benchmark name pattern]
 # The bin folder (default build/bin) is that of a tree configured with -DQUILLORA_BUILD_BENCH=ON;
 # the pattern (grep -E) keeps the rows whose name matches.
@@ -48,6 +48,8 @@ for forms in 0 2 10; do
             "BM_ForeignSlips/forms:$forms/foreign:$foreign\$" calculateTimed 3
     done
 done
+count BM_BatchReturn BatchReturn_bench 'BM_BatchReturn$' batchReturnTimed 5
+count BM_BatchBenchReturn BatchReturn_bench 'BM_BatchBenchReturn$' batchReturnTimed 5
 count BM_SaveMixedSlips ForeignSlips_bench 'BM_SaveMixedSlips$' saveMixedSlips 3
 count BM_SaveLargeReturnFile/0/0 OpenReturn_bench 'BM_SaveLargeReturnFile/0/0$' saveShownReturn 1
 count BM_CalculateLargeReturnFile OpenReturn_bench 'BM_CalculateLargeReturnFile$' calculateShownReturn 2

@@ -49,13 +49,7 @@ public:
         int extra = 0,
         unsigned since = FileVersion::First,
         unsigned last = FileVersion::LastPossible)
-        : m_nCode(code)
-        , m_nAttr(attr)
-        , m_nExtra(extra)
-        , m_nSince(since)
-        , m_nLast(last)
-        , m_bEntry(entry)
-        , m_bCalc(calc)
+        : CField(Holds::Other, code, entry, calc, attr, extra, since, last)
     { }
     CField(const CField &) = delete;
     virtual ~CField();
@@ -90,8 +84,11 @@ public:
     void SetKey(const std::string *key) { m_key = key; }
     int GetCode() const { return m_nCode; }
     void SetCode(int code) { m_nCode = code; }
-    bool IsEntry() const { return m_bEntry; }
-    bool IsCalc() const { return m_bCalc; }
+    bool IsEntry() const { return m_nFlags & EntryFlag; }
+    bool IsCalc() const { return m_nFlags & CalcFlag; }
+    // An amount, a CFloatField or a kind of it, told without a cast: the batch checks every
+    // amount of a return after its calculation.
+    bool holdsAmount() const { return m_nFlags & AmountFlag; }
     ENUMTYPE_FIELD_ATTR GetAttr() const { return m_nAttr; }
     int GetExtra() const { return m_nExtra; }
     unsigned GetSinceVersion() const { return m_nSince; }
@@ -103,6 +100,26 @@ protected:
     CField &operator=(const CField &) = default;
     virtual void SerializeValue(MyDataStream &ar) = 0;
 
+    // What the field holds, as CFloatField tells it: set once as it is built, in one store with
+    // the other flags (a return builds some twelve thousand fields).
+    enum class Holds : bool { Other, Amount };
+    CField(Holds holds,
+        int code,
+        bool entry,
+        bool calc,
+        ENUMTYPE_FIELD_ATTR attr,
+        int extra,
+        unsigned since,
+        unsigned last)
+        : m_nCode(code)
+        , m_nAttr(attr)
+        , m_nExtra(extra)
+        , m_nSince(since)
+        , m_nLast(last)
+        , m_nFlags(static_cast<unsigned char>((entry ? EntryFlag : 0) | (calc ? CalcFlag : 0)
+              | (holds == Holds::Amount ? AmountFlag : 0)))
+    { }
+
 private:
     static const std::string s_noKey;
 
@@ -112,8 +129,10 @@ private:
     int m_nExtra;
     unsigned m_nSince;
     unsigned m_nLast;
-    bool m_bEntry;
-    bool m_bCalc;
+    // One byte, written whole as the field is built, so that a CFloatField's own small members
+    // still fit in the tail.
+    enum : unsigned char { EntryFlag = 0x1, CalcFlag = 0x2, AmountFlag = 0x4 };
+    unsigned char m_nFlags;
 };
 
 // The other field as the kind of self, or null. A field compared with the same field of a copy

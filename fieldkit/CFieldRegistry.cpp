@@ -3,6 +3,7 @@
 #include "CField.h"
 #include "CFloatField.h"
 #include "FieldTable.h"
+#include "MathUtils.h"
 
 #include <QtGlobal>
 
@@ -79,6 +80,18 @@ void CFieldRegistry::validateAndCorrect()
 {
     for (CField *field : m_fields)
         field->ValidateAndCorrect();
+}
+
+const CFloatField *CFieldRegistry::firstAmountOutOfRange() const
+{
+    for (const CField *field : m_fields) {
+        if (field->holdsAmount()) {
+            const auto *amount = static_cast<const CFloatField *>(field);
+            if (!isAmountInRange(amount->value))
+                return amount;
+        }
+    }
+    return nullptr;
 }
 
 void CFieldRegistry::writeToString(CString &out) const

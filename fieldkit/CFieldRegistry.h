@@ -9,6 +9,7 @@
 #include <vector>
 
 class CField;
+class CFloatField;
 class FieldTable;
 class MyDataStream;
 
@@ -74,6 +75,8 @@ public:
     // their defaults; everything else is carried.
     void changeToNewYear(bool keepAll);
     void validateAndCorrect();
+    // The first amount outside the amount range, in stored order, or null.
+    const CFloatField *firstAmountOutOfRange() const;
 
     // "key=value" lines, and their reading back; unknown keys are ignored.
     void writeToString(CString &out) const;

@@ -8,13 +8,13 @@
 int CFloatField::p_for_morvane = 0;
 
 CFloatField::CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr)
-    : CField(code, flag, false, attr, 0, since)
+    : CField(Holds::Amount, code, flag, false, attr, 0, since, FileVersion::LastPossible)
     , value(dflt)
     , m_dDefault(dflt)
 { }
 
 CFloatField::CFloatField(VersionRange range)
-    : CField(0, true, false, 0, 0, range.first, range.last)
+    : CField(Holds::Amount, 0, true, false, 0, 0, range.first, range.last)
     , value(0.0)
     , m_dDefault(0.0)
 { }

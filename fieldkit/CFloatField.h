@@ -44,7 +44,8 @@ public:
     };
 
     CFloatField(double dflt = 0.0, int code = 0)
-        : CField(code)
+        : CField(
+            Holds::Amount, code, true, false, 0, 0, FileVersion::First, FileVersion::LastPossible)
         , value(dflt)
         , m_dDefault(dflt)
     { }
@@ -55,7 +56,7 @@ public:
         ENUMTYPE_FIELD_ATTR attr,
         int extra,
         unsigned since)
-        : CField(code, entry, calc, attr, extra, since)
+        : CField(Holds::Amount, code, entry, calc, attr, extra, since, FileVersion::LastPossible)
         , value(dflt)
         , m_dDefault(dflt)
     { }

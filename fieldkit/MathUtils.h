@@ -124,7 +124,8 @@ constexpr const char *kCountRangeText = "A count must be less than 2,147,483,648
 
 inline bool isAmountInRange(double v)
 {
-    return v > -kAmountBound && v < kAmountBound;
+    // False for a NaN as for an infinity; one compare, as every amount of a return is checked.
+    return std::fabs(v) < kAmountBound;
 }
 
 // An amount outside the range as a message names it: "1e+12", "NaN", "-infinity".

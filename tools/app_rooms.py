@@ -2,12 +2,15 @@
 """The rooms of app/ and the floors they stand on: a room includes only the rooms of the floors
 below its own, never one beside it or above it.
 
-    app_rooms.py [--check] [app folder]
+    app_rooms.py [--check] [--readme README.md] [app folder]
 
 The floors are those app/CMakeLists.txt states (quillora_app_floors), with main.cpp alone at
 app/'s top above them. Without --check it lists each room with its files and lines; with it, it
 fails on each include that goes up or sideways, on a file name that stands in two rooms (a name
-alone would then not say which file it is) and on any other source at app/'s top."""
+alone would then not say which file it is), on any other source at app/'s top, on a folder of
+app/ that is no room of a floor (but a folder of the resources a .qrc at app/'s top names, which
+holds no source), and on each row of the README's table of the rooms (the README.md beside app/
+unless --readme names one) that disagrees with the floors."""
 import os
 import re
 import sys
@@ -15,6 +18,9 @@ import sys
 SOURCE = re.compile(r".*\.(cpp|h|ui)$")
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 FLOORS_STATEMENT = re.compile(r"\bset\s*\(\s*quillora_app_floors\b(.*?)\)", re.DOTALL)
+QRC_FILE = re.compile(r"<file\b[^>]*>([^<]+)</file>")
+ROOMS_HEADING = re.compile(r"^#+\s+The rooms of `app/`\s*$")
+ROOMS_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([^`]+)/`\s*\|")
 TOP = "."
 TOP_SOURCE = "main.cpp"
 
@@ -90,19 +96,115 @@ def wrong_includes(app, rooms, floor_of):
     return found
 
 
+def resource_folders(app):
+    """The folders of app/ that hold a file a .qrc at app/'s top names, and the folders above
+    them."""
+    folders = set()
+    for name in os.listdir(app):
+        if not name.endswith(".qrc"):
+            continue
+        with open(os.path.join(app, name), encoding="utf-8", errors="replace") as qrc:
+            for named in QRC_FILE.findall(qrc.read()):
+                folder = os.path.dirname(os.path.normpath(named.strip()))
+                while folder and not folder.startswith(".."):
+                    folders.add(folder)
+                    folder = os.path.dirname(folder)
+    return folders
+
+
+def folders_on_no_floor(app, floor_of):
+    """Each folder of app/ that is no room of a floor: one of sources, or one that holds no
+    resource a .qrc names."""
+    resources = resource_folders(app)
+    found = []
+    for folder, subfolders, names in os.walk(app):
+        subfolders.sort()
+        room = os.path.relpath(folder, app)
+        if room in floor_of:
+            continue
+        if any(SOURCE.match(name) for name in names):
+            found.append(f"{room}/ holds sources and stands on no floor")
+        elif room not in resources:
+            found.append(f"{room}/ stands on no floor and holds no resource a .qrc names")
+    return found
+
+
+def readme_rows(readme):
+    """The rows of the README's table of the rooms: (line number, floor, room)."""
+    try:
+        with open(readme, encoding="utf-8") as text:
+            lines = text.read().splitlines()
+    except OSError as error:
+        raise NoFloors(f"{readme}: {error.strerror}")
+    start = next((n for n, line in enumerate(lines) if ROOMS_HEADING.match(line)), None)
+    if start is None:
+        raise NoFloors(f"{readme} has no section \"The rooms of `app/`\"")
+    rows = []
+    in_table = False
+    for number, line in enumerate(lines[start + 1:], start + 2):
+        if line.startswith("#"):
+            break
+        if not line.startswith("|"):
+            if in_table:
+                break
+            continue
+        in_table = True
+        row = ROOMS_ROW.match(line)
+        if row:
+            rows.append((number, int(row.group(1)), row.group(2)))
+    if not rows:
+        raise NoFloors(f"{readme}: the rooms of `app/` have no table of floors and rooms")
+    return rows
+
+
+def readme_disagreements(readme, floors):
+    """Each row of the README's rooms table on another floor than app/CMakeLists.txt states, or
+    naming no room of it, and each room the table leaves out. The floors count from 1, app/'s top
+    the last."""
+    stated = {room: level for level, rooms in enumerate(floors, 1) for room in rooms}
+
+    def shown(room):
+        return "app/" if room == TOP else f"{room}/"
+
+    name = os.path.basename(readme)
+    found = []
+    listed = set()
+    for number, level, folder in readme_rows(readme):
+        room = TOP if folder == "app" else folder
+        listed.add(room)
+        if room not in stated:
+            found.append(f"{name}:{number} lists {shown(room)}, which stands on no floor")
+        elif stated[room] != level:
+            found.append(f"{name}:{number} puts {shown(room)} on floor {level}, "
+                         f"app/CMakeLists.txt on floor {stated[room]}")
+    for room, level in stated.items():
+        if room not in listed:
+            found.append(f"{name} lists no {shown(room)} (floor {level} in app/CMakeLists.txt)")
+    return found
+
+
 def main(argv):
     check = "--check" in argv
     args = [a for a in argv if a != "--check"]
+    readme = None
+    if "--readme" in args:
+        at = args.index("--readme")
+        readme = args[at + 1] if at + 1 < len(args) else ""
+        del args[at:at + 2]
     app = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "app")
+    if readme is None:
+        readme = os.path.join(app, "..", "README.md")
     try:
         floors = floors_of(app)
+        disagreements = readme_disagreements(readme, floors) if check else []
     except NoFloors as error:
         print(error, file=sys.stderr)
         return 2
     floor_of = {room: level for level, rooms in enumerate(floors) for room in rooms}
     rooms = rooms_of(app)
     if check:
-        found = misplaced(rooms) + wrong_includes(app, rooms, floor_of)
+        found = (misplaced(rooms) + folders_on_no_floor(app, floor_of)
+                 + wrong_includes(app, rooms, floor_of) + disagreements)
         for line in found:
             print(line)
         return 1 if found else 0

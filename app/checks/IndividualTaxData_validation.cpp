@@ -54,18 +54,15 @@ void amountRangeCheck(const CTaxData_Form &form, int kind, int id, std::list<CSt
 // The first amount of the form outside the amount range, named as its page shows it.
 QString IndividualTaxData::amountOutOfRange(const CTaxData_Form &form, int kind, int id)
 {
-    for (const CField *field : form.fields()) {
-        const auto *amount = dynamic_cast<const CFloatField *>(field);
-        if (amount && !isAmountInRange(amount->value)) {
-            const QString shown
-                = PageFieldNames::shownName(kind, id, QString::fromStdString(field->GetKey()));
-            return QStringLiteral("The amount %1 of %2 is out of range. %3")
-                .arg(outOfRangeText(amount->value))
-                .arg(shown)
-                .arg(QString::fromLatin1(kAmountRangeText));
-        }
-    }
-    return QString();
+    const CFloatField *amount = form.fieldRegistry().firstAmountOutOfRange();
+    if (!amount)
+        return QString();
+    const QString shown
+        = PageFieldNames::shownName(kind, id, QString::fromStdString(amount->GetKey()));
+    return QStringLiteral("The amount %1 of %2 is out of range. %3")
+        .arg(outOfRangeText(amount->value))
+        .arg(shown)
+        .arg(QString::fromLatin1(kAmountRangeText));
 }
 
 namespace {

@@ -23,9 +23,11 @@ public:
     static int run(const QStringList &arguments);
     // The batch result mode; returns the process exit status (BatchStatus).
     static int CmdlinePrintResult(const QString &folder, const QString &listFile);
+    // One listed return, read, calculated and checked: its entry's text, and BatchOk or
+    // BatchReturnFailed.
+    static int readTaxResult(const QString &path, CString &text);
 
 private:
-    static int readTaxResult(const QString &path, CString &text);
     // Each listed return's entry, appended to out; the batch status.
     static int listResults(const QString &folder, const QString &listFile, QByteArray &out);
 };

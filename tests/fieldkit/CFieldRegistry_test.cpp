@@ -1,14 +1,24 @@
 #include "CFieldRegistry.h"
 
+#include "CBoolField.h"
+#include "CDateField.h"
+#include "CDateTimeField.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "CPercentField.h"
+#include "CRateField.h"
+#include "CStringField.h"
 #include "CWSBaseData.h"
 #include "FieldTable.h"
+#include "WrittenByCalculation.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,7 +81,72 @@ struct LibraryRecord
     }
 };
 
+// A field of every kind, each amount made by another of the constructors the forms use.
+struct EveryKind
+{
+    CFieldRegistry registry;
+    CIntField count {7};
+    CBoolField flag {0, 1};
+    CStringField text {"text"};
+    CDateField date;
+    CDateTimeField stamp;
+    CFloatField line {0.0, 10100};
+    CFloatField entered {true, 0.0, 10400, false, 0, 0, FileVersion::First};
+    CFloatField retired {CFloatField::VersionRange {FileVersion::First, FileVersion::First}};
+    CFloatField flagged {0.0, 0, true, FileVersion::First};
+    CPercentField percent {0.0, 0};
+    CRateField rate {1.0};
+    WrittenByCalculation<CFloatField> total;
+
+    EveryKind()
+    {
+        int i = 0;
+        for (CField *field : nonAmounts())
+            registry.registerField(*field, ("kind_other_" + std::to_string(i++)).c_str());
+        for (CFloatField *amount : amounts())
+            registry.registerField(*amount, ("kind_amount_" + std::to_string(i++)).c_str());
+    }
+    std::vector<CField *> nonAmounts() { return {&count, &flag, &text, &date, &stamp}; }
+    std::vector<CFloatField *> amounts()
+    {
+        return {&line, &entered, &retired, &flagged, &percent, &rate, &total};
+    }
+};
+
 } // namespace
+
+// Every amount, of whatever kind and however built, is told as one without a cast, and no other
+// field is; the first one outside the amount range (1e12 in size, NaN and infinities) is found in
+// stored order.
+TEST(CFieldRegistry, the_first_amount_out_of_range_is_found_among_every_kind_of_field)
+{
+    EveryKind record;
+    for (CField *field : record.nonAmounts())
+        EXPECT_FALSE(field->holdsAmount()) << field->GetKey();
+    for (CFloatField *amount : record.amounts())
+        EXPECT_TRUE(amount->holdsAmount()) << amount->GetKey();
+    EXPECT_EQ(record.registry.firstAmountOutOfRange(), nullptr);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (size_t at = 0; at < record.amounts().size(); ++at) {
+        for (double outside : {1e12, -1e12, nan, -infinity}) {
+            SCOPED_TRACE(testing::Message() << "amount " << at << " at " << outside);
+            EveryKind other;
+            other.amounts()[at]->value = outside;
+            // The amounts after it, in the range or out of it, are not what is found.
+            for (size_t after = at + 1; after < other.amounts().size(); ++after)
+                other.amounts()[after]->value = after % 2 ? 999999999999.99 : -1.5e12;
+            EXPECT_EQ(other.registry.firstAmountOutOfRange(), other.amounts()[at]);
+        }
+    }
+    for (double inside : {999999999999.99, -999999999999.99, 0.0}) {
+        EveryKind bounds;
+        for (CFloatField *amount : bounds.amounts())
+            amount->value = inside;
+        EXPECT_EQ(bounds.registry.firstAmountOutOfRange(), nullptr) << inside;
+    }
+}
 
 TEST(CFieldRegistry, records_of_one_layout_find_their_own_fields_under_shared_keys)
 {
