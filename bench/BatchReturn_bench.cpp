@@ -3,6 +3,7 @@
 // built on every load, so its construction cost and its size are measured too.
 #include "BatchMode.h"
 #include "BenchReturn.h"
+#include "CMultiProvsTaxMgr.h"
 #include "TaxYear.h"
 
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ __attribute__((noinline)) int batchReturnTimed(const QString &path, CString &tex
 // timing, so that loading the provincial libraries is not counted.
 void runBatch(benchmark::State &state, const std::vector<QString> &paths)
 {
+    // As the batch keeps them for its run.
+    const CMultiProvsTaxMgr::LibrariesKept kept;
     CString text;
     if (paths.empty() || BatchMode::readTaxResult(paths.front(), text) != BatchMode::BatchOk) {
         state.SkipWithError("a return could not be reported");

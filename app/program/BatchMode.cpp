@@ -1,6 +1,7 @@
 #include "BatchMode.h"
 
 #include "CFamilyTaxData.h"
+#include "CMultiProvsTaxMgr.h"
 #include "FileReplace.h"
 #include "FileUtils.h"
 
@@ -111,6 +112,8 @@ int BatchMode::listResults(const QString &folder, const QString &listFile, QByte
         return BatchNoList;
     }
     int status = BatchOk;
+    // Each provincial library is loaded once for the run, not again for every return.
+    const CMultiProvsTaxMgr::LibrariesKept kept;
     // Whole lines are read, so a long path is used in full rather than split into two entries.
     while (!list.atEnd()) {
         QByteArray line = list.readLine();

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using GetTaxManagerFunc = CProvincialTaxManager *(*)();
@@ -80,6 +83,52 @@ QString CMultiProvsTaxMgr::libraryFolder()
     return libraryFolderSetting();
 }
 
+namespace {
+
+// The handles that keep libraries loaded for the LibrariesKept alive, one a library file.
+struct KeptLibraries
+{
+    int holders = 0;
+    std::vector<std::unique_ptr<QLibrary>> libraries;
+};
+
+KeptLibraries &keptLibraries()
+{
+    static KeptLibraries kept;
+    return kept;
+}
+
+void keepLoaded(const QString &path)
+{
+    KeptLibraries &kept = keptLibraries();
+    if (kept.holders == 0)
+        return;
+    for (const std::unique_ptr<QLibrary> &library : kept.libraries) {
+        if (library->fileName() == path)
+            return;
+    }
+    auto library = std::make_unique<QLibrary>(path);
+    if (library->load())
+        kept.libraries.push_back(std::move(library));
+}
+
+} // namespace
+
+CMultiProvsTaxMgr::LibrariesKept::LibrariesKept()
+{
+    ++keptLibraries().holders;
+}
+
+CMultiProvsTaxMgr::LibrariesKept::~LibrariesKept()
+{
+    KeptLibraries &kept = keptLibraries();
+    if (--kept.holders > 0)
+        return;
+    for (std::unique_ptr<QLibrary> &library : kept.libraries)
+        releaseLibrary(library.release());
+    kept.libraries.clear();
+}
+
 void CMultiProvsTaxMgr::releaseLibrary(QLibrary *library)
 {
     if (!library)
@@ -114,6 +163,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::getProvMgr(ENUMTYPE_PROVINCE province,
         releaseLibrary(library);
         return nullptr;
     }
+    keepLoaded(path);
     manager->setDepInfo(m_pDepInfo);
     manager->setCoupledSpouse(m_bCoupledSpouse);
     m_pManagers[province] = manager;

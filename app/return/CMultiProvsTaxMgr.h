@@ -59,6 +59,17 @@ public:
     // forget the addresses of its literals only when its code went with it: a library another
     // handle keeps loaded (a test or fuzz program that keeps every library) leaves them known.
     static void releaseLibrary(QLibrary *library);
+    // While one lives, every provincial library loaded stays loaded until it ends: a run of many
+    // returns (the batch) loads each library once, and the field tables keep the addresses of
+    // its literals, instead of loading it again and learning them again for every return.
+    class LibrariesKept
+    {
+    public:
+        LibrariesKept();
+        LibrariesKept(const LibrariesKept &) = delete;
+        LibrariesKept &operator=(const LibrariesKept &) = delete;
+        ~LibrariesKept();
+    };
     // The jurisdiction's manager, loaded when needed; unloadFirst empties every slot before.
     // Null when the jurisdiction has no library, it cannot be loaded or has no entry.
     CProvincialTaxManager *getProvMgr(ENUMTYPE_PROVINCE province, bool unloadFirst);

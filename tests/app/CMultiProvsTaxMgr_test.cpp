@@ -198,6 +198,34 @@ TEST_F(CMultiProvsTaxMgrTest, literals_are_forgotten_only_when_the_librarys_code
     }
 }
 
+// A run of many returns loads each library once: while a LibrariesKept lives, a library a
+// return loaded stays mapped when that return goes, and goes with the last of them.
+TEST_F(CMultiProvsTaxMgrTest, a_run_keeps_each_library_it_loaded_until_it_ends)
+{
+    {
+        const CMultiProvsTaxMgr::LibrariesKept run;
+        for (int returnOfTheRun = 0; returnOfTheRun < 2; ++returnOfTheRun) {
+            {
+                CMultiProvsTaxMgr managers(MultiProvsTaxMgrMode_File, &dependants);
+                ASSERT_NE(managers.getProvMgr(9, false), nullptr);
+            }
+            EXPECT_TRUE(isMapped("provon")) << "after return " << returnOfTheRun;
+        }
+        {
+            const CMultiProvsTaxMgr::LibrariesKept inner;
+        }
+        EXPECT_TRUE(isMapped("provon")) << "an inner holder ends the run's hold";
+        EXPECT_FALSE(isMapped("provpe")) << "a library no return loaded";
+    }
+    EXPECT_FALSE(isMapped("provon"));
+    // Without a run, a return's library goes with it.
+    {
+        CMultiProvsTaxMgr managers(MultiProvsTaxMgrMode_File, &dependants);
+        ASSERT_NE(managers.getProvMgr(9, false), nullptr);
+    }
+    EXPECT_FALSE(isMapped("provon"));
+}
+
 TEST_F(CMultiProvsTaxMgrTest, unload_first_replaces_every_loaded_manager)
 {
     CMultiProvsTaxMgr managers(MultiProvsTaxMgrMode_Interview, &dependants);
