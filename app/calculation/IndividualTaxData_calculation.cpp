@@ -384,6 +384,10 @@ void IndividualTaxData::beginCalculationPass(bool first)
 {
     // The province's manager may have changed between passes.
     forgetFamilyClaims();
+    if (first) {
+        if (auto *t1 = formOf<TaxData_T1New>(*this, Form::T1))
+            t1->beginCalculation();
+    }
     m_lastPassKnown = !first;
     std::swap(m_calledLastPass, m_calledThisPass);
     m_calledThisPass.clear();

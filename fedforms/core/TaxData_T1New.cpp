@@ -1814,12 +1814,16 @@ void TaxData_T1New::keepClaimableCredits()
 {
     const std::bitset<RefundableCreditRules::Credits> claimable
         = RefundableCreditRules::claimable(refundableCreditClaimant());
-    m_creditsRefused.clear();
     for (const ClaimedLine &claimed : kClaimedLines) {
-        if (claimable[static_cast<std::size_t>(claimed.credit)])
+        const auto refused
+            = std::find(m_creditsRefused.begin(), m_creditsRefused.end(), claimed.credit);
+        if (claimable[static_cast<std::size_t>(claimed.credit)]) {
+            if (refused != m_creditsRefused.end())
+                m_creditsRefused.erase(refused);
             continue;
+        }
         CFloatField &line = this->*claimed.line;
-        if (isPositiveAmount(line.value))
+        if (isPositiveAmount(line.value) && refused == m_creditsRefused.end())
             m_creditsRefused.push_back(claimed.credit);
         if (line.value != 0.0)
             line = 0.0;

@@ -251,6 +251,8 @@ public:
     int CalculateLine440ByWorkSheet();
     int CalculateLine452ByWorkSheet();
     int CalculateBalance();
+    // A new calculation of the return: the refused lines are worked out again.
+    void beginCalculation() { m_creditsRefused.clear(); }
 
     // Validation and barcode
     int ValidateFromSch1(unsigned char purpose, std::list<CString> &messages);
@@ -835,7 +837,9 @@ public:
 
 private:
     // Lines 44000 to 47900 give nothing the person may not claim; what they would have given
-    // is kept for the warning that says why.
+    // is kept for the warning that says why, for the rest of the calculation: a line only the
+    // file brought (44100 off a Yukon return) is 0 from its first pass on, and later passes
+    // would forget why.
     void keepClaimableCredits();
     std::vector<RefundableCreditRules::Credit> m_creditsRefused;
 
