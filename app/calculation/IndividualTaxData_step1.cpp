@@ -15,9 +15,11 @@
 #include "DependantInfoStruct.h"
 #include "ForeignSlipBoxes.h"
 #include "GlobalTables.h"
+#include "IncomeOffTheReturn.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
+#include "NonResidentSlipIncome.h"
 #include "RentalStatements.h"
 #include "ReturnKind.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -65,6 +67,7 @@
 #include "_OneDependantInfoStru.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <list>
 #include <optional>
@@ -286,6 +289,177 @@ std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
     return counted;
 }
 
+// Where the return reports a partnership's business income outside the slip's boxes, as
+// partnershipIncomeElsewhere lists it, with the place each entry reaches: a row of the line 12200
+// worksheet, a business entry of a partnership statement (of its kind), or a partner's T2125.
+struct PlacedPartnershipIncome
+{
+    PartnershipIncome entry;
+    int statementKind;
+    const TaxData_T2125_New *t2125;
+};
+
+std::vector<PlacedPartnershipIncome> placedPartnershipIncome(
+    IndividualTaxData &person, TaxData_T1New &t1)
+{
+    std::vector<PlacedPartnershipIncome> placed;
+    std::vector<PartnershipIncome> reported;
+    const auto place = [&](const CString &name,
+                           const CString &account,
+                           double income,
+                           int kind,
+                           const TaxData_T2125_New *t2125) {
+        reported.clear();
+        addReported(reported, name, account, income);
+        if (!reported.empty())
+            placed.push_back({reported.front(), kind, t2125});
+    };
+    const DataWST1F12200 &ws = t1.fld_ws_12200;
+    for (const auto &[name, income] :
+        {std::pair(&ws.fld_partnership_specify_2, &ws.fld_partnership_2),
+            std::pair(&ws.fld_partnership_specify_3, &ws.fld_partnership_3),
+            std::pair(&ws.fld_partnership_specify_4, &ws.fld_partnership_4)})
+        place(name->value, CString(), income->value, CTaxData_T5013::kNoEntry, nullptr);
+    for (CTaxData_T5013 *form : formsOf<CTaxData_T5013>(person, Form::T5013_PARTNERSHIP)) {
+        for (int k = 1; k <= CTaxData_T5013::kUsedEntries; ++k) {
+            const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
+            const int kind = row.businesstype.value;
+            if (CTaxData_T5013::isEntryKind(kind) && kind != CTaxData_T5013::kRentalEntry)
+                place(row.name.value, row.partnershipID.value, row.netincome.value, kind, nullptr);
+        }
+    }
+    for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125)) {
+        if (!form->fld_partnerID.value.IsEmpty() || form->IsShared())
+            place(form->fld_businessname.value,
+                form->fld_partnerID.value,
+                form->fld_9946.value,
+                CTaxData_T5013::kNoEntry,
+                form);
+    }
+    return placed;
+}
+
+// A true non-resident's foreign partnership income: each partnership slip's foreign business
+// income (box 119, the person's part) and what of it the cap counts as reported, and where the
+// return reports what it counts, which the return's lines leave out: the slip's own boxes and the
+// worksheet's rows (line 12200), the partnership statements' entries by kind, the partners'
+// T2125s. The slip's own boxes count first, then the entries that name its partnership, then
+// those that name none, in their order.
+struct ForeignPartnershipIncome
+{
+    struct OfSlip
+    {
+        const TaxData_Slip_T5013 *slip;
+        double income;
+        // Of it, the part a T2125 of a business abroad reports, which leaves the return whole.
+        double onStatementsAbroad;
+    };
+    std::vector<OfSlip> slips;
+    double onLine12200 = 0.0;
+    std::array<double, CTaxData_T5013::kLastEntryKind + 1> onStatements {};
+    std::vector<std::pair<const TaxData_T2125_New *, double>> onT2125s;
+
+    double onT2125(const TaxData_T2125_New *form) const
+    {
+        double part = 0.0;
+        for (const auto &[t2125, amount] : onT2125s)
+            part += t2125 == form ? amount : 0.0;
+        return part;
+    }
+};
+
+ForeignPartnershipIncome foreignPartnershipIncome(IndividualTaxData &person, TaxData_T1New &t1)
+{
+    using Capped = STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::CappedIncome;
+    ForeignPartnershipIncome result;
+    const auto [first, last] = ForeignSlipBoxes::rowsOf(Slip::T5013);
+    std::size_t row = first;
+    while (row < last && !ForeignSlipBoxes::rows()[row].cappedAtReported)
+        ++row;
+    // Every slip's box 119, with the foreign tax paid on it or not: it is foreign income.
+    std::vector<Capped> slips;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        auto *slip
+            = entry->type == Slip::T5013 ? recordCast<TaxData_Slip_T5013>(entry->data) : nullptr;
+        const double income = slip ? slip->box_119.value * slip->box_percent.value / 100.0 : 0.0;
+        if (isPositiveAmount(income))
+            slips.push_back({row, slip, nullptr, income});
+    }
+    if (slips.empty())
+        return result;
+    std::vector<const Capped *> capped;
+    for (const Capped &slip : slips)
+        capped.push_back(&slip);
+    const std::vector<double> counted = countedPartnershipIncome(person, t1, capped);
+    std::vector<PlacedPartnershipIncome> placed = placedPartnershipIncome(person, t1);
+    const auto take = [&result](PlacedPartnershipIncome &entry,
+                          double &rest,
+                          ForeignPartnershipIncome::OfSlip &slip) {
+        const double part = std::min(rest, entry.entry.income);
+        if (!isPositiveAmount(part))
+            return;
+        entry.entry.income -= part;
+        rest -= part;
+        if (entry.t2125 && entry.t2125->carriedOnOutsideCanada())
+            slip.onStatementsAbroad += part;
+        else if (entry.t2125)
+            result.onT2125s.emplace_back(entry.t2125, part);
+        else if (entry.statementKind == CTaxData_T5013::kNoEntry)
+            result.onLine12200 += part;
+        else
+            result.onStatements[entry.statementKind] += part;
+    };
+    std::vector<double> rest(slips.size());
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        const auto &slip = *static_cast<const TaxData_Slip_T5013 *>(slips[i].slip);
+        result.slips.push_back({&slip, slips[i].income, 0.0});
+        const double own = std::min(counted[i], std::min(slips[i].income, reportedOnTheSlip(slip)));
+        result.onLine12200 += own;
+        rest[i] = counted[i] - own;
+        for (PlacedPartnershipIncome &entry : placed) {
+            if (namesPartnership(entry.entry, slip))
+                take(entry, rest[i], result.slips[i]);
+        }
+    }
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        for (PlacedPartnershipIncome &entry : placed) {
+            bool namesAny = false;
+            for (const Capped &other : slips)
+                namesAny = namesAny
+                    || namesPartnership(
+                        entry.entry, *static_cast<const TaxData_Slip_T5013 *>(other.slip));
+            if (!namesAny)
+                take(entry, rest[i], result.slips[i]);
+        }
+    }
+    return result;
+}
+
+// What a true non-resident's return, or a section 217 return, leaves off the lines of its
+// statements: the partnerships' foreign business income, and the statements of businesses
+// carried on outside Canada with their net income.
+struct StatementsOffTheReturn
+{
+    bool leavesForeignOff = false;
+    ForeignPartnershipIncome partnerships;
+    std::vector<std::pair<TaxData_T2125_New *, double>> abroad;
+};
+
+// The foreign business income of partnerships abroad that the partnership statements' entries
+// report, off the lines of their kinds.
+void takeOffStatementsForeignIncome(TaxData_T1New &t1, const ForeignPartnershipIncome &foreign)
+{
+    const auto &on = foreign.onStatements;
+    t1.fld_135 = t1.fld_135 - on[CTaxData_T5013::kBusinessEntry];
+    t1.fld_137 = t1.fld_137 - on[CTaxData_T5013::kProfessionalEntry];
+    t1.fld_139 = t1.fld_139 - on[CTaxData_T5013::kCommissionEntry];
+    t1.m_dFarmingIncomeTotal
+        -= on[CTaxData_T5013::kFarmingEntry] + on[CTaxData_T5013::kAgriStabilityEntry];
+    t1.fld_143 = t1.fld_143 - on[CTaxData_T5013::kFishingEntry];
+    for (const double part : on)
+        t1.m_dPartnershipIncomeNotForCPP -= part;
+}
+
 // Each T4A(OAS) slip's taxable pension (box 18) with the income tax deducted from it (boxes 22
 // and 23).
 std::vector<TaxData_SchC::SlipIncome> oasIncome(IndividualTaxData &person)
@@ -373,6 +547,9 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
     }
     sch4.fld_dividend_fromT5Invisible = 0.0;
 
+    // A true non-resident's return, and a section 217 return, leave the T5 slips off whole.
+    if (NonResidentSlipIncome::leavesIncomeOff(person.returnKind()))
+        return;
     int eligibleUsed = 0;
     int otherUsed = 0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
@@ -483,8 +660,10 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
 }
 
 // Stage 11: the partnership, rental, farming, fishing, commission, business and professional
-// statements and the principal-residence designations; returns the designations' total.
-double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
+// statements and the principal-residence designations; returns the designations' total. A true
+// non-resident's return leaves off what off tells it and the statements of businesses abroad,
+// which it adds to off.
+double postStatements(IndividualTaxData &person, TaxData_T1New &t1, StatementsOffTheReturn &off)
 {
     const CString sin = t1.fld_SinNum.value;
     const CString postCode = t1.fld_PostCode.value;
@@ -509,6 +688,14 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     const RentalStatements rents = RentalStatements::calculate(person);
     const bool rentsReported = rents.reportedOnReturn();
     postPartnershipStatements(t1, rents, rentsReported);
+    takeOffStatementsForeignIncome(t1, off.partnerships);
+    // A statement of a business carried on abroad is foreign income, on Schedule A alone.
+    const auto leftAbroad = [&off](TaxData_T2125_New &form) {
+        if (!off.leavesForeignOff || !form.carriedOnOutsideCanada())
+            return false;
+        off.abroad.emplace_back(&form, form.fld_9946.value);
+        return true;
+    };
 
     if (auto *t1212 = recordCast<TaxData_T1212New>(person.GetFormData(Form::T1212, false))) {
         t1212->Calculate01();
@@ -581,11 +768,13 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125_COMMISSION)) {
-        ++t1.m_nT5013CommissionCount;
         form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
+        if (leftAbroad(*form))
+            continue;
+        ++t1.m_nT5013CommissionCount;
         t1.fld_166 = t1.fld_166 + form->fld_8299.value;
         const double net = statementNet(*form, t1);
         t1.fld_139 = t1.fld_139 + net;
@@ -595,12 +784,15 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125)) {
-        ++t1.m_nT5013BusinessCount;
         form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
-        const double net = statementNet(*form, t1);
+        if (leftAbroad(*form))
+            continue;
+        ++t1.m_nT5013BusinessCount;
+        // A partner's share of a partnership abroad is foreign business income, off the line.
+        const double net = statementNet(*form, t1) - off.partnerships.onT2125(form);
         // A statement whose kind of income is not chosen yet (its validation asks for it) still
         // counts, as business income, the part the statement opens with: its expenses are not
         // lost from the return.
@@ -704,6 +896,7 @@ struct IndividualTaxData::Step1State
     CTaxData_T2205 *t2205 {};
     bool t1032Pensioner {};
     double principalResidence {};
+    StatementsOffTheReturn offTheReturn {};
     bool interviewChanged {};
     int changedId {};
 };
@@ -1261,6 +1454,12 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
                 oas.push_back(line);
         }
         schC->takeOASIncome(oas);
+        std::vector<TaxData_SchC::RowIncome> benefits;
+        for (const auto &slip : s.nonResidentSlips) {
+            for (const NonResidentSlipIncome::Benefit &benefit : slip.income.benefits)
+                benefits.push_back({benefit.row, benefit.gross, benefit.withheld, benefit.from});
+        }
+        schC->takeOtherSlipIncome(benefits);
     }
     // What a non-resident's return keeps off, all of it without the election and what the
     // election does not cover with it, is Canadian-source income the return does not report,
@@ -1470,7 +1669,103 @@ void IndividualTaxData::step1PostIncomeStatements(Step1State &st)
     auto &t1 = st.t1;
     auto &principalResidence = st.principalResidence;
 
-    principalResidence = postStatements(*this, *t1);
+    principalResidence = postStatements(*this, *t1, st.offTheReturn);
+}
+
+// Stage 10b: a true non-resident's foreign partnership income, which the return's lines leave
+// out wherever it is reported: line 12200 through its worksheet's own line, the statements' lines
+// at stage 11.
+void IndividualTaxData::step1ForeignPartnershipIncomeOff(Step1State &st)
+{
+    StatementsOffTheReturn &off = st.offTheReturn;
+    off = {};
+    off.leavesForeignOff = NonResidentSlipIncome::leavesIncomeOff(returnKind());
+    if (off.leavesForeignOff)
+        off.partnerships = foreignPartnershipIncome(*this, *st.t1);
+    st.t1->fld_ws_12200.fld_partnership_foreign = off.partnerships.onLine12200;
+}
+
+namespace {
+
+// A slip as the person knows it: its kind and the payer or title it names.
+QString knownName(ENUMTYPE_SLIP slipId, CTaxData_Form &slip)
+{
+    for (const char *key : {"box_title", "box_name"}) {
+        if (const auto *payer = dynamic_cast<const CStringField *>(slip.FindField(key)))
+            return STRUCT_SLIPDATA_CALCULATION::slipName(slipId, payer->GetTrimedString());
+    }
+    return STRUCT_SLIPDATA_CALCULATION::slipName(slipId, CString());
+}
+
+} // namespace
+
+// Stage 11b: what a true non-resident's return leaves off, told to each slip and statement it is
+// of, and its Canadian and its foreign income on Schedule A's lines of their own.
+void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
+{
+    const StatementsOffTheReturn &off = st.offTheReturn;
+    const ReturnKind kind = returnKind();
+    // Other kinds of return leave nothing off: what a calculation of another kind told the
+    // records is taken back once.
+    if (!off.leavesForeignOff && !m_incomeOffTheReturnTold)
+        return;
+    m_incomeOffTheReturnTold = off.leavesForeignOff;
+    const bool section217 = kind == ReturnKind::Section217;
+    double canadian = 0.0;
+    double foreign = 0.0;
+    auto slipIncome = st.s.nonResidentSlips.begin();
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
+        auto *told = dynamic_cast<IncomeOffTheReturn *>(entry->data);
+        if (!told)
+            continue;
+        IncomeOffTheReturn::Facts facts;
+        facts.section217Return = section217;
+        // The totals hold the slips they left income off of in the order of the list.
+        if (slipIncome != st.s.nonResidentSlips.end() && slipIncome->slip == entry->data) {
+            const NonResidentSlipIncome::LeftOff &left = slipIncome->income.leftOff;
+            facts.canadian = left.canadian;
+            facts.foreign = left.foreign;
+            facts.withheld = left.withheld;
+            facts.withheldClaimed = left.withheldClaimed;
+            facts.electionCovers = left.electionCovers;
+            ++slipIncome;
+        }
+        for (const ForeignPartnershipIncome::OfSlip &partnership : off.partnerships.slips) {
+            if (partnership.slip == entry->data)
+                facts.foreign += partnership.income - partnership.onStatementsAbroad;
+        }
+        if (isNonZeroAmount(facts.canadian) || isNonZeroAmount(facts.foreign)
+            || isNonZeroAmount(facts.withheld))
+            facts.name = knownName(entry->type, *entry->data);
+        canadian += facts.canadian;
+        foreign += facts.foreign;
+        told->takeOffTheReturn(facts);
+    }
+    for (Form::Multiple id : {Form::T2125, Form::T2125_COMMISSION}) {
+        for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(*this, id)) {
+            IncomeOffTheReturn::Facts facts;
+            facts.section217Return = section217;
+            for (const auto &[statement, net] : off.abroad) {
+                if (statement == form) {
+                    facts.businessAbroad = true;
+                    facts.foreign = net;
+                    foreign += net;
+                }
+            }
+            facts.noPlaceNamed = off.leavesForeignOff && !form->namesPlaceOfBusiness();
+            if (facts.businessAbroad || facts.noPlaceNamed) {
+                const CString business = form->fld_businessname.GetTrimedString();
+                facts.name = business.IsEmpty()
+                    ? QStringLiteral("This statement (T2125)")
+                    : QStringLiteral("The statement T2125 - %1").arg(business.toQString());
+            }
+            form->takeOffTheReturn(facts);
+        }
+    }
+    if (auto *schAB = formOf<TaxData_SchA_B>(*this, Form::SCHA_B)) {
+        schAB->fld_CanIncSlips = canadian;
+        schAB->fld_OutIncSlips = foreign;
+    }
 }
 
 // Stage 12: Schedule 3 and line 12700 (a Schedule 3 made by stage 11 counts from the next
@@ -1573,7 +1868,9 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     step1PostFhsaNonResidentTuitionAndOtherSlips(st);
     step1PostForeignSlips(st);
     step1InterviewAndIdentification(st);
+    step1ForeignPartnershipIncomeOff(st);
     step1PostIncomeStatements(st);
+    step1SayWhatStaysOffTheReturn(st);
     step1PostSchedule3AndLine12700(st);
     step1PostSchedule4(st);
     step1PostT2205(st);

@@ -3,6 +3,8 @@
 #include "CString.h"
 #include "EnumTypes.h"
 #include "ForeignSlipBoxes.h"
+#include "NonResidentSlipIncome.h"
+#include "ReturnKind.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,11 @@ class CTaxData_Form;
 // Laid out slip type by slip type.
 struct STRUCT_SLIPDATA_CALCULATION
 {
+    // The kind of return the totals are for: a true non-resident's return and a section 217 return
+    // leave some income of the slips off their lines (NonResidentSlipIncome). Set before the
+    // first addSlip.
+    ReturnKind returnKind = ReturnKind::ResidentAllYear;
+
     // Adds one slip's boxes into the totals. The slip's Calculate02 must have run, since T3 and
     // T5 amounts are read from their claimed-share twins. personIs65OrOlder comes from the
     // person's T1. Unknown slip ids, and an entry whose object is missing or not of its slip's
@@ -427,6 +434,16 @@ struct STRUCT_SLIPDATA_CALCULATION
         // The slips of this kind have foreign tax here.
         bool hasTaxOf(ENUMTYPE_SLIP slip) const;
     };
+    // Each slip of which the return leaves income off its lines, or reports Canadian benefits on
+    // Schedule C, in the order of the slip list: what addSlip left out of the totals.
+    struct NonResidentSlip
+    {
+        ENUMTYPE_SLIP slipId;
+        const CTaxData_Form *slip;
+        NonResidentSlipIncome::OfSlip income;
+    };
+    std::vector<NonResidentSlip> nonResidentSlips;
+
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
     // Some slip of this kind has foreign tax that a T2209 credits.

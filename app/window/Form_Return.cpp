@@ -1286,6 +1286,9 @@ JavaVMEnv::ShownNotes shownNotes(IndividualTaxData *person)
         auto *nr4 = slip->type == Slip::NR4 ? recordCast<TaxData_Slip_NR4>(slip->data) : nullptr;
         if (nr4)
             notes.insert(slip->uniqueId, TaxForm_Slip_NR4_tab1::shownNotes(*nr4));
+        const CString refused = slip->data ? slip->data->refusedLine() : CString();
+        if (!refused.IsEmpty())
+            notes[slip->uniqueId] << RefusedLineNote::printed(refused.toQString());
     }
     return notes;
 }
