@@ -95,7 +95,7 @@ bool saysAll(const CString &sentence, std::initializer_list<const char *> parts)
 }
 
 // The kinds of return the table runs on: who leaves income off (a true non-resident's and a
-// section 217 return) and who reports every slip whole (a deemed resident, an emigrant).
+// section 217 return) and who reports every slip whole (the others; a section 216 return none).
 struct Kind
 {
     const char *name;
@@ -126,6 +126,23 @@ const Kind kinds[] = {
             startSingleReturn(person, Province::ON);
             t1Of(person).fld_DODepart = QDate(2023, 7, 1);
         }},
+    {"an immigrant",
+        ReturnKind::Immigrant,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::ON);
+            t1Of(person).fld_DOEntry = QDate(2023, 7, 1);
+        }},
+    {"a resident all year",
+        ReturnKind::ResidentAllYear,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::ON);
+        }},
+    // A section 216 return is its T1159 alone, which reports rents: it has no T1.
+    {"a section 216 return",
+        ReturnKind::Section216,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::Section216);
+        }},
 };
 
 enum class Source { Canadian, Foreign, EarnedInCanada };
@@ -144,6 +161,8 @@ struct Entry
     double onLine;
     Source source;
     CFloatField TaxData_SchC::*scheduleCRow;
+    // Typed on a worksheet of the T1, which a section 216 return does not have.
+    bool onT1Worksheet = false;
 };
 
 const Line line10100 = [](TaxData_T1New &t1) {
@@ -333,7 +352,8 @@ std::vector<Entry> entries()
             onLine12200 ? line12200 : line13500,
             1000.0,
             Source::Foreign,
-            nullptr});
+            nullptr,
+            i == 1});
     }
     return rows;
 }
@@ -345,20 +365,28 @@ std::vector<Entry> entries()
 // its lines (total income line 15000 and net income with them) and counts it on Schedule A as
 // paid, Canadian and foreign each on its own line; a section 217 return reports the Canadian
 // benefits its election covers, on their Schedule C row, and leaves the rest off as the
-// non-resident's; a deemed resident and an emigrant report it all as before. Each row is 1,000
-// of income; line 15000 holds only what the row's line holds.
+// non-resident's; a deemed resident, an emigrant, an immigrant and a resident all year report it
+// all as before, and a section 216 return, which has no T1, none of it. Each row
+// is 1,000 of income; line 15000 holds only what the row's line holds.
 TEST(
     NonResidentSlipIncome, each_slip_and_place_reaches_its_line_or_schedule_a_by_the_kind_of_return)
 {
     for (const Kind &kind : kinds) {
         for (const Entry &entry : entries()) {
             SCOPED_TRACE(std::string(kind.name) + ": " + entry.name);
+            if (kind.kind == ReturnKind::Section216 && entry.onT1Worksheet)
+                continue;
             CFamilyTaxData family {MultiProvsTaxMgrMode_File};
             IndividualTaxData &person = filerOf(family);
             kind.start(person);
             entry.enter(person);
             family.Calculate(-1, nullptr);
             ASSERT_EQ(person.returnKind(), kind.kind);
+            if (kind.kind == ReturnKind::Section216) {
+                EXPECT_EQ(person.GetFormData(Form::T1, false), nullptr);
+                EXPECT_EQ(scheduleAOf(person), nullptr);
+                continue;
+            }
 
             TaxData_T1New &t1 = t1Of(person);
             const bool leavesOff
