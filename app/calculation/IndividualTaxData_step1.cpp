@@ -1756,8 +1756,8 @@ void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
             if (facts.businessAbroad || facts.noPlaceNamed) {
                 const CString business = form->fld_businessname.GetTrimedString();
                 facts.name = business.IsEmpty()
-                    ? QStringLiteral("This statement (T2125)")
-                    : QStringLiteral("The statement T2125 - %1").arg(business.toQString());
+                    ? QStringLiteral("T2125")
+                    : QStringLiteral("T2125 - %1").arg(business.toQString());
             }
             form->takeOffTheReturn(facts);
         }

@@ -22,9 +22,9 @@ CString IncomeOffTheReturn::offTheReturnSentence() const
     const Facts &f = m_facts;
     QStringList said;
     if (f.businessAbroad) {
-        said << QStringLiteral("Not taxed on this return: %1 is of a business carried on outside "
-                               "Canada, and %2. Its net income of %3 is reported only on Schedule "
-                               "A, as foreign-source income.")
+        said << QStringLiteral("Not taxed on this return: the statement %1 is of a business "
+                               "carried on outside Canada, and %2. Its net income of %3 is "
+                               "reported only on Schedule A, as foreign-source income.")
                     .arg(f.name, QLatin1String(earnedInCanada), money(f.foreign));
     } else if (isNonZeroAmount(f.canadian)) {
         const QString tax = f.electionCovers
@@ -73,11 +73,11 @@ void IncomeOffTheReturn::offTheReturnWarnings(std::list<CString> &messages) cons
         messages.push_back(sentence);
     if (m_facts.noPlaceNamed)
         messages.push_back(CString(
-            QStringLiteral("%1 names no province or territory of the business address, and a "
-                           "non-resident's return taxes only businesses carried on in Canada: "
-                           "the return counts this business as carried on in Canada. If it is "
-                           "carried on outside Canada, choose \"Outside Canada\" as the province "
-                           "of the business address on page 1 of the statement: its income then "
-                           "goes on Schedule A only.")
+            QStringLiteral("The statement %1 names no province or territory of the business "
+                           "address, and a non-resident's return taxes only businesses carried on "
+                           "in Canada: the return counts this business as carried on in Canada. "
+                           "If it is carried on outside Canada, choose \"Outside Canada\" as the "
+                           "province of the business address on page 1 of the statement: its "
+                           "income then goes on Schedule A only.")
                 .arg(m_facts.name)));
 }

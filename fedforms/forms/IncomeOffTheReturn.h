@@ -14,7 +14,8 @@ class IncomeOffTheReturn
 public:
     struct Facts
     {
-        // The slip or statement as the person knows it: "T4A - Acme Pension Plan".
+        // The slip or statement as the person knows it: "T4A - Acme Pension Plan", "T2125 -
+        // Atelier Lyon".
         QString name;
         // Canadian income its payer withholds non-resident tax on (Part XIII), or that is exempt
         // from it, and foreign income, as paid.
