@@ -72,6 +72,7 @@
 #include <list>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace IndividualTaxDataHelpers;
@@ -688,7 +689,8 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1, StatementsOf
     const RentalStatements rents = RentalStatements::calculate(person);
     const bool rentsReported = rents.reportedOnReturn();
     postPartnershipStatements(t1, rents, rentsReported);
-    takeOffStatementsForeignIncome(t1, off.partnerships);
+    if (off.leavesForeignOff)
+        takeOffStatementsForeignIncome(t1, off.partnerships);
     // A statement of a business carried on abroad is foreign income, on Schedule A alone.
     const auto leftAbroad = [&off](TaxData_T2125_New &form) {
         if (!off.leavesForeignOff || !form.carriedOnOutsideCanada())
@@ -1455,10 +1457,8 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         }
         schC->takeOASIncome(oas);
         std::vector<TaxData_SchC::RowIncome> benefits;
-        for (const auto &slip : s.nonResidentSlips) {
-            for (const NonResidentSlipIncome::Benefit &benefit : slip.income.benefits)
-                benefits.push_back({benefit.row, benefit.gross, benefit.withheld, benefit.from});
-        }
+        for (const NonResidentSlipIncome::Benefit &benefit : s.section217Benefits)
+            benefits.push_back({benefit.row, benefit.gross, benefit.withheld, benefit.from});
         schC->takeOtherSlipIncome(benefits);
     }
     // What a non-resident's return keeps off, all of it without the election and what the
@@ -1685,65 +1685,55 @@ void IndividualTaxData::step1ForeignPartnershipIncomeOff(Step1State &st)
     st.t1->fld_ws_12200.fld_partnership_foreign = off.partnerships.onLine12200;
 }
 
-namespace {
-
-// A slip as the person knows it: its kind and the payer or title it names.
-QString knownName(ENUMTYPE_SLIP slipId, CTaxData_Form &slip)
-{
-    for (const char *key : {"box_title", "box_name"}) {
-        if (const auto *payer = dynamic_cast<const CStringField *>(slip.FindField(key)))
-            return STRUCT_SLIPDATA_CALCULATION::slipName(slipId, payer->GetTrimedString());
-    }
-    return STRUCT_SLIPDATA_CALCULATION::slipName(slipId, CString());
-}
-
-} // namespace
-
 // Stage 11b: what a true non-resident's return leaves off, told to each slip and statement it is
 // of, and its Canadian and its foreign income on Schedule A's lines of their own.
 void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
 {
     const StatementsOffTheReturn &off = st.offTheReturn;
-    const ReturnKind kind = returnKind();
-    // Other kinds of return leave nothing off: what a calculation of another kind told the
-    // records is taken back once.
-    if (!off.leavesForeignOff && !m_incomeOffTheReturnTold)
+    if (!off.leavesForeignOff) {
+        // A calculation of another kind of return takes back, once, what one of a non-resident
+        // told the records.
+        if (std::exchange(m_incomeOffTheReturnTold, false)) {
+            for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
+                if (auto *told = dynamic_cast<IncomeOffTheReturn *>(entry->data))
+                    told->takeOffTheReturn({});
+            }
+            for (Form::Multiple id : {Form::T2125, Form::T2125_COMMISSION}) {
+                for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(*this, id))
+                    form->takeOffTheReturn({});
+            }
+        }
         return;
-    m_incomeOffTheReturnTold = off.leavesForeignOff;
-    const bool section217 = kind == ReturnKind::Section217;
+    }
+    m_incomeOffTheReturnTold = true;
+    const bool section217 = returnKind() == ReturnKind::Section217;
     double canadian = 0.0;
     double foreign = 0.0;
-    auto slipIncome = st.s.nonResidentSlips.begin();
-    for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
-        auto *told = dynamic_cast<IncomeOffTheReturn *>(entry->data);
-        if (!told)
-            continue;
+    // Every slip of a kind that may leave income off is told, with nothing where it leaves none.
+    for (const STRUCT_SLIPDATA_CALCULATION::NonResidentSlip &slip : st.s.nonResidentSlips) {
+        const NonResidentSlipIncome::LeftOff &left = slip.leftOff;
         IncomeOffTheReturn::Facts facts;
+        facts.kind = Global_Slips_Info[slip.slipId].shortName;
+        facts.payer = slip.payer;
+        facts.canadian = left.canadian;
+        facts.foreign = left.foreign;
+        facts.withheld = left.withheld;
+        facts.withheldClaimed = left.withheldClaimed;
+        facts.electionCovers = left.electionCovers;
         facts.section217Return = section217;
-        // The totals hold the slips they left income off of in the order of the list.
-        if (slipIncome != st.s.nonResidentSlips.end() && slipIncome->slip == entry->data) {
-            const NonResidentSlipIncome::LeftOff &left = slipIncome->income.leftOff;
-            facts.canadian = left.canadian;
-            facts.foreign = left.foreign;
-            facts.withheld = left.withheld;
-            facts.withheldClaimed = left.withheldClaimed;
-            facts.electionCovers = left.electionCovers;
-            ++slipIncome;
-        }
         for (const ForeignPartnershipIncome::OfSlip &partnership : off.partnerships.slips) {
-            if (partnership.slip == entry->data)
+            if (partnership.slip == slip.slip)
                 facts.foreign += partnership.income - partnership.onStatementsAbroad;
         }
-        if (isNonZeroAmount(facts.canadian) || isNonZeroAmount(facts.foreign)
-            || isNonZeroAmount(facts.withheld))
-            facts.name = knownName(entry->type, *entry->data);
         canadian += facts.canadian;
         foreign += facts.foreign;
-        told->takeOffTheReturn(facts);
+        slip.told->takeOffTheReturn(facts);
     }
     for (Form::Multiple id : {Form::T2125, Form::T2125_COMMISSION}) {
         for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(*this, id)) {
             IncomeOffTheReturn::Facts facts;
+            facts.kind = "T2125";
+            facts.payer = &form->fld_businessname;
             facts.section217Return = section217;
             for (const auto &[statement, net] : off.abroad) {
                 if (statement == form) {
@@ -1752,13 +1742,7 @@ void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
                     foreign += net;
                 }
             }
-            facts.noPlaceNamed = off.leavesForeignOff && !form->namesPlaceOfBusiness();
-            if (facts.businessAbroad || facts.noPlaceNamed) {
-                const CString business = form->fld_businessname.GetTrimedString();
-                facts.name = business.IsEmpty()
-                    ? QStringLiteral("T2125")
-                    : QStringLiteral("T2125 - %1").arg(business.toQString());
-            }
+            facts.noPlaceNamed = !form->namesPlaceOfBusiness();
             form->takeOffTheReturn(facts);
         }
     }

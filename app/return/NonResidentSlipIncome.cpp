@@ -2,6 +2,7 @@
 
 #include "CFloatField.h"
 #include "CSlipData_T4AOAS.h"
+#include "IncomeOffTheReturn.h"
 #include "MathUtils.h"
 #include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T4A.h"
@@ -181,11 +182,14 @@ OfSlip t5013(const TaxData_Slip_T5013 &slip)
 {
     OfSlip result;
     const double share = slip.box_percent.value / 100.0;
-    result.boxesLeftOut.push_back(&slip.box_55);
-    result.leftOff.foreign = slip.box_55.value * share;
-    if (slip.box_m_isForeignSlip.IsChecked()) {
-        result.boxesLeftOut.push_back(&slip.box_146);
-        result.leftOff.foreign += slip.box_146.value * share;
+    // A box left out holds an amount: most slips leave nothing out, and make no list.
+    for (const CFloatField *box : {&slip.box_55, &slip.box_146}) {
+        if (box == &slip.box_146 && !slip.box_m_isForeignSlip.IsChecked())
+            continue;
+        if (isNonZeroAmount(box->value)) {
+            result.boxesLeftOut.push_back(box);
+            result.leftOff.foreign += box->value * share;
+        }
     }
     return result;
 }
@@ -205,12 +209,16 @@ const Slip *as(const CTaxData_Form &slip)
     return recordCast<const Slip>(&slip);
 }
 
-} // namespace
-
-bool NonResidentSlipIncome::leavesIncomeOff(ReturnKind kind)
+// The slip's part with the slip to tell of it: its facts are the calculation's, never stored.
+template <class Slip>
+OfSlip told(OfSlip result, const Slip &slip, const CStringField &payer)
 {
-    return kind == ReturnKind::NonResident || kind == ReturnKind::Section217;
+    result.told = const_cast<Slip *>(&slip);
+    result.payer = &payer;
+    return result;
 }
+
+} // namespace
 
 bool NonResidentSlipIncome::LeftOff::any() const
 {
@@ -249,62 +257,76 @@ NonResidentSlipIncome::OfSlip NonResidentSlipIncome::of(
     switch (slipId) {
     case Slip::T5:
         if (const auto *t = as<TaxData_Slip_T5>(slip))
-            return t5(*t);
+            return told(t5(*t), *t, t->box_name);
         break;
     case Slip::T3:
         if (const auto *t = as<TaxData_Slip_T3>(slip))
-            return t3(*t);
+            return told(t3(*t), *t, t->box_name);
         break;
     case Slip::T4A:
         if (const auto *t = as<TaxData_Slip_T4A>(slip))
-            return t4a(*t, kind);
+            return told(t4a(*t, kind), *t, t->box_title);
         break;
     case Slip::T4AP:
         if (const auto *t = as<TaxData_Slip_T4AP>(slip))
-            return benefitSlip(
-                kind, Row::CppQppBenefits, "T4A(P)", t->box_20.value, t->box_22.value);
+            return told(
+                benefitSlip(kind, Row::CppQppBenefits, "T4A(P)", t->box_20.value, t->box_22.value),
+                *t,
+                t->box_title);
         break;
     case Slip::T4AOAS:
         // A section 217 return's old age security row takes the slips' box 18 by itself.
-        if (const auto *t = as<CSlipData_T4AOAS>(slip); t && kind == ReturnKind::NonResident)
-            return benefitSlip(kind,
-                Row::OldAgeSecurity,
-                "T4A(OAS)",
-                t->box_18.value,
-                t->box_22.value + t->box_23.value);
+        if (const auto *t = as<CSlipData_T4AOAS>(slip)) {
+            if (kind == ReturnKind::Section217)
+                return told(OfSlip {}, *t, t->box_title);
+            return told(benefitSlip(kind,
+                            Row::OldAgeSecurity,
+                            "T4A(OAS)",
+                            t->box_18.value,
+                            t->box_22.value + t->box_23.value),
+                *t,
+                t->box_title);
+        }
         break;
     case Slip::T4RSP:
         if (const auto *t = as<TaxData_Slip_T4RSP>(slip))
-            return benefitSlip(kind,
-                Row::RrspPayments,
-                "T4RSP",
-                sum({&t->box_16, &t->box_18, &t->box_20, &t->box_22, &t->box_26, &t->box_34})
-                    + positive(t->box_28.value),
-                t->box_30.value);
+            return told(
+                benefitSlip(kind,
+                    Row::RrspPayments,
+                    "T4RSP",
+                    sum({&t->box_16, &t->box_18, &t->box_20, &t->box_22, &t->box_26, &t->box_34})
+                        + positive(t->box_28.value),
+                    t->box_30.value),
+                *t,
+                t->box_title);
         break;
     case Slip::T4RIF:
         if (const auto *t = as<TaxData_Slip_T4RIF>(slip))
-            return benefitSlip(kind,
-                Row::RrifPayments,
-                "T4RIF",
-                sum({&t->box_16, &t->box_18, &t->box_20}) + positive(t->box_22.value),
-                t->box_28.value);
+            return told(benefitSlip(kind,
+                            Row::RrifPayments,
+                            "T4RIF",
+                            sum({&t->box_16, &t->box_18, &t->box_20}) + positive(t->box_22.value),
+                            t->box_28.value),
+                *t,
+                t->box_title);
         break;
     case Slip::T4E:
         if (const auto *t = as<TaxData_Slip_T4E>(slip))
-            return benefitSlip(kind,
-                Row::EmploymentInsurance,
-                "T4E",
-                positive(t->box_14.value - t->box_18.value),
-                t->box_22.value + t->box_24.value);
+            return told(benefitSlip(kind,
+                            Row::EmploymentInsurance,
+                            "T4E",
+                            positive(t->box_14.value - t->box_18.value),
+                            t->box_22.value + t->box_24.value),
+                *t,
+                t->box_title);
         break;
     case Slip::T5013:
         if (const auto *t = as<TaxData_Slip_T5013>(slip))
-            return t5013(*t);
+            return told(t5013(*t), *t, t->box_name);
         break;
     case Slip::T4PS:
         if (const auto *t = as<TaxData_Slip_T4PS>(slip))
-            return t4ps(*t);
+            return told(t4ps(*t), *t, t->box_name);
         break;
     default:
         break;

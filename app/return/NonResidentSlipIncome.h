@@ -9,7 +9,9 @@
 #include <vector>
 
 class CFloatField;
+class CStringField;
 class CTaxData_Form;
+class IncomeOffTheReturn;
 class TaxData_Slip_T4A;
 
 // What a true non-resident's return, and a section 217 return, reports of the slips of Canadian
@@ -22,7 +24,30 @@ class NonResidentSlipIncome
 {
 public:
     // The kinds of return that leave such income off their lines.
-    static bool leavesIncomeOff(ReturnKind kind);
+    static bool leavesIncomeOff(ReturnKind kind)
+    {
+        return kind == ReturnKind::NonResident || kind == ReturnKind::Section217;
+    }
+
+    // The kinds of slip whose income such a return may leave off; it reports others whole.
+    static bool mayLeaveOff(ENUMTYPE_SLIP slipId)
+    {
+        switch (slipId) {
+        case Slip::T5:
+        case Slip::T3:
+        case Slip::T4A:
+        case Slip::T4AP:
+        case Slip::T4AOAS:
+        case Slip::T4RSP:
+        case Slip::T4RIF:
+        case Slip::T4E:
+        case Slip::T5013:
+        case Slip::T4PS:
+            return true;
+        default:
+            return false;
+        }
+    }
 
     // What the return leaves off of one slip's income, as the payer paid it (dividends without
     // their gross-up, taxable capital gains as a resident's half).
@@ -62,6 +87,10 @@ public:
         std::vector<const CFloatField *> boxesLeftOut;
         // The share of the slip's tax deducted the return claims (T4A box 022).
         double taxClaimedShare = 1.0;
+        // The slip, to be told what the return leaves off, and the payer it names; null for a
+        // kind of slip the return reports whole.
+        IncomeOffTheReturn *told = nullptr;
+        const CStringField *payer = nullptr;
     };
 
     // Nothing for a kind of return that reports its slips whole, or a slip of a kind that

@@ -72,12 +72,20 @@ struct BoxesTaken
 };
 
 template <class Slip, size_t N>
-void addBoxes(S &t,
-    const Slip &slip,
-    const BoxTotal<Slip> (&rows)[N],
-    double factor = 1.0,
-    const BoxesTaken &taken = {})
+void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor = 1.0)
 {
+    for (const BoxTotal<Slip> &row : rows)
+        t.*row.total += (slip.*row.box).value * factor;
+}
+
+template <class Slip, size_t N>
+void addBoxes(
+    S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor, const BoxesTaken &taken)
+{
+    if (!taken.leftOut) {
+        addBoxes(t, slip, rows, factor);
+        return;
+    }
     for (const BoxTotal<Slip> &row : rows)
         t.*row.total += taken(slip.*row.box) * factor;
 }
@@ -166,7 +174,7 @@ void addRC210(S &t, const TaxData_Slip_RC210 &slip)
 }
 
 // T3 amounts are the holder's share of each box in dollars, kept by the slip's Calculate02.
-void addT3(S &t, const TaxData_Slip_T3 &slip)
+void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
 {
     using T3 = TaxData_Slip_T3;
     const double b21 = slip.box_21_percent.value;
@@ -210,7 +218,14 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
         {&T3::box_50_percent, &S::T3_box50},
         {&T3::box_51_percent, &S::T3_box51}};
     addBoxes(t, slip, more);
+}
 
+// A slip a non-resident's return leaves off whole keeps only its foreign boxes, on the T2209 of
+// its country, which says why this return gives it no credit.
+void addT3(S &t, const TaxData_Slip_T3 &slip, bool reported)
+{
+    if (reported)
+        addT3Boxes(t, slip);
     addForeignBoxes(t, Slip::T3, slip);
 }
 
@@ -329,7 +344,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
 }
 
 // T5 amounts are the claimed shares that the slip's Calculate02 keeps beside each box.
-void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
+void addT5Boxes(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
 {
     using T5 = TaxData_Slip_T5;
     static const BoxTotal<T5> rows[] = {{&T5::box_10_percent, &S::T5_box10},
@@ -357,17 +372,15 @@ void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
         {&T5::box_25_percent, &S::T5_box25},
         {&T5::box_26_percent, &S::T5_box26}};
     addBoxes(t, slip, eligible);
-
-    addForeignBoxes(t, Slip::T5, slip);
 }
 
-void addT3ForeignBoxes(S &t, const TaxData_Slip_T3 &slip)
+// Inlined into addSlip, as a T5 was before a non-resident's return left it off: every calculation
+// adds every T5.
+[[gnu::always_inline]] inline void addT5(
+    S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder, bool reported)
 {
-    addForeignBoxes(t, Slip::T3, slip);
-}
-
-void addT5ForeignBoxes(S &t, const TaxData_Slip_T5 &slip)
-{
+    if (reported)
+        addT5Boxes(t, slip, personIs65OrOlder);
     addForeignBoxes(t, Slip::T5, slip);
 }
 
@@ -898,6 +911,37 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
     return 0;
 }
 
+// A non-resident's return: records what it leaves off of the slip, and tells addSlip which boxes
+// it takes; false when the slip adds nothing to the totals. Kept out of addSlip, whose every call
+// on another return stays as short as before.
+[[gnu::noinline]] bool leaveOff(S &t,
+    ENUMTYPE_SLIP slipId,
+    const CTaxData_Form &slip,
+    BoxesTaken &taken,
+    double &taxClaimedShare,
+    bool &reported)
+{
+    NonResidentSlipIncome::OfSlip &off = t.nonResidentScratch;
+    off = NonResidentSlipIncome::of(slipId, slip, t.returnKind);
+    if (off.told) {
+        // Made as long as the slip list at once, not grown again in every calculation.
+        if (t.nonResidentSlips.empty())
+            t.nonResidentSlips.reserve(t.slipsAtMost);
+        t.nonResidentSlips.push_back({slipId, &slip, off.told, off.payer, off.leftOff});
+        t.section217Benefits.insert(
+            t.section217Benefits.end(), off.benefits.begin(), off.benefits.end());
+    }
+    // A slip of Canadian benefits the return leaves off whole adds nothing; a T3 or a T5 its
+    // foreign boxes alone, on the T2209 of its country, which says why the return gives no credit.
+    if (off.wholeSlip && slipId != Slip::T3 && slipId != Slip::T5)
+        return false;
+    reported = !off.wholeSlip;
+    if (!off.boxesLeftOut.empty())
+        taken.leftOut = &off.boxesLeftOut;
+    taxClaimedShare = off.taxClaimedShare;
+    return true;
+}
+
 } // namespace
 
 double STRUCT_SLIPDATA_CALCULATION::qppPensionableEarnings(double qppCap, bool electedOnCpt20) const
@@ -935,29 +979,21 @@ double STRUCT_SLIPDATA_CALCULATION::cppPensionableEarnings(bool electedOnCpt20) 
 void STRUCT_SLIPDATA_CALCULATION::addSlip(
     ENUMTYPE_SLIP slipId, const CTaxData_Form *slip, bool personIs65OrOlder)
 {
-    NonResidentSlipIncome::OfSlip nonResident;
-    if (slip && NonResidentSlipIncome::leavesIncomeOff(returnKind)) {
-        nonResident = NonResidentSlipIncome::of(slipId, *slip, returnKind);
-        if (nonResident.leftOff.any() || !nonResident.benefits.empty())
-            nonResidentSlips.push_back({slipId, slip, nonResident});
-        // A slip the return leaves off whole keeps only its foreign boxes on the T2209 of its
-        // country, which says why this return gives it no credit.
-        if (nonResident.wholeSlip) {
-            if (slipId == Slip::T3)
-                addAs(*this, slip, addT3ForeignBoxes);
-            else if (slipId == Slip::T5)
-                addAs(*this, slip, addT5ForeignBoxes);
-            return;
-        }
-    }
-    const BoxesTaken taken {nonResident.boxesLeftOut.empty() ? nullptr : &nonResident.boxesLeftOut};
+    // What a non-resident's return leaves off; other returns take every box, as it stands.
+    BoxesTaken taken;
+    double taxClaimedShare = 1.0;
+    bool reported = true;
+    if (slip && NonResidentSlipIncome::leavesIncomeOff(returnKind)
+        && NonResidentSlipIncome::mayLeaveOff(slipId)
+        && !leaveOff(*this, slipId, *slip, taken, taxClaimedShare, reported))
+        return;
     switch (slipId) {
     case Slip::T4:
         addAs(*this, slip, addT4);
         break;
     case Slip::T4A:
         if (const auto *t4a = recordCast<const TaxData_Slip_T4A>(slip))
-            addT4A(*this, *t4a, personIs65OrOlder, taken, nonResident.taxClaimedShare);
+            addT4A(*this, *t4a, personIs65OrOlder, taken, taxClaimedShare);
         break;
     case Slip::T4AP:
         addAs(*this, slip, addT4AP);
@@ -975,10 +1011,10 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
         addAs(*this, slip, addT4RIF, personIs65OrOlder);
         break;
     case Slip::T5:
-        addAs(*this, slip, addT5, personIs65OrOlder);
+        addAs(*this, slip, addT5, personIs65OrOlder, reported);
         break;
     case Slip::T3:
-        addAs(*this, slip, addT3);
+        addAs(*this, slip, addT3, reported);
         break;
     case Slip::T5003:
         if (const auto *t5003 = dynamic_cast<const CSlipData_T5003 *>(slip))

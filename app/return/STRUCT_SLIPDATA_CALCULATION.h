@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <vector>
 
+class CStringField;
 class CTaxData_Form;
+class IncomeOffTheReturn;
 
 // The totals of one person's slips, rebuilt before every calculation pass and never stored. The
 // calculation moves them onto the T1 and its schedules; a fresh object is in its initial state.
@@ -434,15 +436,21 @@ struct STRUCT_SLIPDATA_CALCULATION
         // The slips of this kind have foreign tax here.
         bool hasTaxOf(ENUMTYPE_SLIP slip) const;
     };
-    // Each slip of which the return leaves income off its lines, or reports Canadian benefits on
-    // Schedule C, in the order of the slip list: what addSlip left out of the totals.
+    // Each slip of a kind the return may leave income of off its lines, with what it leaves off,
+    // in the order of the slip list: what addSlip left out of the totals.
     struct NonResidentSlip
     {
         ENUMTYPE_SLIP slipId;
         const CTaxData_Form *slip;
-        NonResidentSlipIncome::OfSlip income;
+        IncomeOffTheReturn *told;
+        const CStringField *payer;
+        NonResidentSlipIncome::LeftOff leftOff;
     };
     std::vector<NonResidentSlip> nonResidentSlips;
+    // A section 217 return's Canadian benefits of the slips, for their Schedule C rows.
+    std::vector<NonResidentSlipIncome::Benefit> section217Benefits;
+    // addSlip's own: the part of the slip it adds, whose boxes left out it reads.
+    NonResidentSlipIncome::OfSlip nonResidentScratch;
 
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;

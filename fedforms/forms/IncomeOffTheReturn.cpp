@@ -1,5 +1,6 @@
 #include "IncomeOffTheReturn.h"
 
+#include "CStringField.h"
 #include "MathUtils.h"
 
 #include <QStringList>
@@ -17,15 +18,28 @@ const char earnedInCanada[] = "a non-resident's return taxes only income earned 
 
 } // namespace
 
+QString IncomeOffTheReturn::offTheReturnName() const
+{
+    QString name = QString::fromUtf8(m_facts.kind);
+    const CString payer = m_facts.payer ? m_facts.payer->GetTrimedString() : CString();
+    if (!payer.IsEmpty())
+        name += QStringLiteral(" - ") + payer.toQString();
+    return name;
+}
+
 CString IncomeOffTheReturn::offTheReturnSentence() const
 {
     const Facts &f = m_facts;
+    if (!isNonZeroAmount(f.canadian) && !isNonZeroAmount(f.foreign)
+        && !isPositiveAmount(f.withheld))
+        return CString();
+    const QString name = offTheReturnName();
     QStringList said;
     if (f.businessAbroad) {
         said << QStringLiteral("Not taxed on this return: the statement %1 is of a business "
                                "carried on outside Canada, and %2. Its net income of %3 is "
                                "reported only on Schedule A, as foreign-source income.")
-                    .arg(f.name, QLatin1String(earnedInCanada), money(f.foreign));
+                    .arg(name, QLatin1String(earnedInCanada), money(f.foreign));
     } else if (isNonZeroAmount(f.canadian)) {
         const QString tax = f.electionCovers
             ? QStringLiteral("the non-resident tax its payer withholds is the tax on it, unless "
@@ -41,7 +55,7 @@ CString IncomeOffTheReturn::offTheReturnSentence() const
                                "income a payer withholds non-resident tax on (Part XIII), and %3: "
                                "%4. Schedule A counts it in the Canadian-source income the return "
                                "does not report.")
-                    .arg(money(f.canadian), f.name, QLatin1String(earnedInCanada), tax);
+                    .arg(money(f.canadian), name, QLatin1String(earnedInCanada), tax);
         if (isNonZeroAmount(f.foreign))
             said << QStringLiteral("Its %1 of foreign income is reported only on Schedule A, as "
                                    "foreign-source income.")
@@ -49,7 +63,7 @@ CString IncomeOffTheReturn::offTheReturnSentence() const
     } else if (isNonZeroAmount(f.foreign)) {
         said << QStringLiteral("Not taxed on this return: the %1 of foreign income on %2 is "
                                "reported only on Schedule A, as foreign-source income, since %3.")
-                    .arg(money(f.foreign), f.name, QLatin1String(earnedInCanada));
+                    .arg(money(f.foreign), name, QLatin1String(earnedInCanada));
     }
     if (isPositiveAmount(f.withheld)) {
         said << QStringLiteral("The %1 of tax deducted on that income is not claimed on line "
@@ -79,5 +93,5 @@ void IncomeOffTheReturn::offTheReturnWarnings(std::list<CString> &messages) cons
                            "If it is carried on outside Canada, choose \"Outside Canada\" as the "
                            "province of the business address on page 1 of the statement: its "
                            "income then goes on Schedule A only.")
-                .arg(m_facts.name)));
+                .arg(offTheReturnName())));
 }

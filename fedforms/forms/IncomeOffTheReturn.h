@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class CStringField;
+
 #include <list>
 
 // What a true non-resident's return, or a section 217 return, leaves off its lines of a slip or
@@ -14,9 +16,10 @@ class IncomeOffTheReturn
 public:
     struct Facts
     {
-        // The slip or statement as the person knows it: "T4A - Acme Pension Plan", "T2125 -
-        // Atelier Lyon".
-        QString name;
+        // The slip or statement as the person knows it, its kind and the payer or business it
+        // names: "T4A - Acme Pension Plan", "T2125 - Atelier Lyon".
+        const char *kind = "";
+        const CStringField *payer = nullptr;
         // Canadian income its payer withholds non-resident tax on (Part XIII), or that is exempt
         // from it, and foreign income, as paid.
         double canadian = 0.0;
@@ -41,6 +44,8 @@ public:
     CString offTheReturnSentence() const;
     // The sentence, and the question about a statement that names no place of business.
     void offTheReturnWarnings(std::list<CString> &messages) const;
+    // The record as the sentences name it.
+    QString offTheReturnName() const;
 
 protected:
     ~IncomeOffTheReturn() = default;

@@ -50,7 +50,7 @@ TEST(IncomeOffTheReturn, the_sentence_says_why_and_what_becomes_of_the_tax)
         std::vector<const char *> saysNot;
     } rows[] = {
         {"a pension",
-            {"T4A - Acme", 12000.0, 0.0, 1800.0, 0.0, true},
+            {"T4A - Acme", nullptr, 12000.0, 0.0, 1800.0, 0.0, true},
             {"Not taxed on this return: the 12,000.00 of Canadian income on T4A - Acme",
                 "unless you elect under section 217",
                 "The 1,800.00 of tax deducted",
@@ -58,27 +58,27 @@ TEST(IncomeOffTheReturn, the_sentence_says_why_and_what_becomes_of_the_tax)
                 "Form NR7-R or by the section 217 election"},
             {"does not cover it", "foreign income"}},
         {"interest on a section 217 return",
-            {"T5 - Bank", 500.0, 0.0, 0.0, 0.0, false, true},
+            {"T5 - Bank", nullptr, 500.0, 0.0, 0.0, 0.0, false, true},
             {"the 500.00 of Canadian income on T5 - Bank",
                 "or none is due",
                 "a section 217 election does not cover it",
                 "Schedule A counts it"},
             {"unless you elect", "tax deducted"}},
         {"interest and foreign income",
-            {"T5 - Bank", 500.0, 250.0},
+            {"T5 - Bank", nullptr, 500.0, 250.0},
             {"the 500.00 of Canadian income", "Its 250.00 of foreign income"},
             {"section 217"}},
         {"foreign income alone",
-            {"T5013 - Delta LP", 0.0, 10000.0},
+            {"T5013 - Delta LP", nullptr, 0.0, 10000.0},
             {"the 10,000.00 of foreign income on T5013 - Delta LP is reported only on Schedule A"},
             {"Canadian income"}},
         {"a business abroad",
-            {"T2125 - Atelier", 0.0, 1000.0, 0.0, 0.0, false, false, true},
+            {"T2125 - Atelier", nullptr, 0.0, 1000.0, 0.0, 0.0, false, false, true},
             {"the statement T2125 - Atelier is of a business carried on outside Canada",
                 "Its net income of 1,000.00"},
             {}},
         {"part of the tax claimed",
-            {"T4A - Acme", 6000.0, 0.0, 600.0, 400.0, true},
+            {"T4A - Acme", nullptr, 6000.0, 0.0, 600.0, 400.0, true},
             {"The 600.00 of tax deducted", "The other 400.00 of the slip's tax deducted"},
             {}},
     };
@@ -149,7 +149,7 @@ TEST(IncomeOffTheReturn, each_slips_page_shows_the_sentence_in_its_note)
         std::unique_ptr<CTaxData_Form> record(make());
         auto *told = dynamic_cast<IncomeOffTheReturn *>(record.get());
         ASSERT_NE(told, nullptr);
-        told->takeOffTheReturn({QStringLiteral("The slip"), 1000.0});
+        told->takeOffTheReturn({"The slip", nullptr, 1000.0});
         OfferedPages offered(*record);
         ASSERT_FALSE(offered.pages.empty());
         BaseTaxPage *page = offered.pages.front();
