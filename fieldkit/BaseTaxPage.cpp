@@ -6,6 +6,7 @@
 #include "EventForwardEdit.h"
 #include "LineActionEvent.h"
 #include "PpgWizardPage.h"
+#include "RefusedLineNote.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
 #include "StyledDateEdit.h"
@@ -56,8 +57,11 @@ void BaseTaxPage::onFocussed(bool, StringLineEdit *) { }
 void BaseTaxPage::GetDataFromDoc()
 {
     // The fields live in the form: once it is gone there is nothing to show.
-    if (m_pFormData)
-        loadBoundWidgets();
+    if (!m_pFormData)
+        return;
+    loadBoundWidgets();
+    // A page that places the note of its form's refused line shows the form's sentence there.
+    RefusedLineNote::show(this, m_pFormData->refusedLine().toQString());
 }
 
 void BaseTaxPage::PutDataToDoc()

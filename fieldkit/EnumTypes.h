@@ -411,7 +411,7 @@ constexpr ENUMTYPE_MARITAL_STATUS Single = 5;
 namespace FileVersion {
 // Versions of the return-file records: 65536 is the first, Current the one this edition writes.
 constexpr unsigned First = 65536;
-constexpr unsigned Current = 66086;
+constexpr unsigned Current = 66087;
 constexpr unsigned LastPossible = 268435455;
 // Later versions, each named by its number and by what it brought: the fields that are stored
 // from it on, or the part of the record that follows in the records after it.
@@ -519,6 +519,8 @@ constexpr unsigned V66083 = 66083; // T3, T4PS, T5 and T5013 box_foreign_country
 constexpr unsigned V66084 = 66084; // form records say whether the calculation added the form
 constexpr unsigned V66085 = 66085; // NS428, PE428 fld_inprison; NS428 58229 follows its chart
 constexpr unsigned V66086 = 66086; // T5013 box_119
+constexpr unsigned V66087
+    = 66087; // Schedule A fld_CanIncSlips and 1 more; T1 fld_partnership_foreign
 } // namespace FileVersion
 
 // Purpose passed to validation, messages and the barcode writers; the program always uses NETFILE.

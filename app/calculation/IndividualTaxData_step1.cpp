@@ -15,9 +15,11 @@
 #include "DependantInfoStruct.h"
 #include "ForeignSlipBoxes.h"
 #include "GlobalTables.h"
+#include "IncomeOffTheReturn.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
+#include "NonResidentSlipIncome.h"
 #include "PartnershipEntry.h"
 #include "PartnershipSlip.h"
 #include "RentalStatements.h"
@@ -43,6 +45,7 @@
 #include "TaxData_SchC.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1163New.h"
 #include "TaxData_T1170.h"
@@ -66,10 +69,12 @@
 #include "_OneDependantInfoStru.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <list>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace IndividualTaxDataHelpers;
@@ -151,22 +156,34 @@ void IndividualTaxDataHelpers::NR4Lines::markSlips() const
 
 namespace {
 
-void addReported(std::vector<PartnershipEntry> &entries,
+// A partnership's business income the return reports outside the slips' boxes, and the line it
+// reaches there: a row of the line 12200 worksheet, an entry of a partnership statement (of its
+// kind), or a partner's T2125.
+struct PlacedPartnershipEntry
+{
+    PartnershipEntry entry;
+    int statementKind = CTaxData_T5013::kNoEntry;
+    const TaxData_T2125_New *t2125 = nullptr;
+};
+
+void addReported(std::vector<PlacedPartnershipEntry> &entries,
     const CString &name,
     const CString &account,
-    double income)
+    double income,
+    int statementKind = CTaxData_T5013::kNoEntry,
+    const TaxData_T2125_New *t2125 = nullptr)
 {
     if (isPositiveAmount(income))
-        entries.push_back(PartnershipEntry::of(name, account, income));
+        entries.push_back({PartnershipEntry::of(name, account, income), statementKind, t2125});
 }
 
 // Where else the return reports a partnership's business income, without the losses: the rows of
 // the line 12200 worksheet the person types (a limited or non-active partner's box 116), the
 // business entries of the partnership forms, and a partner's T2125 (lines 13500 to 14300).
-std::vector<PartnershipEntry> partnershipIncomeElsewhere(
+std::vector<PlacedPartnershipEntry> partnershipIncomeElsewhere(
     IndividualTaxData &person, TaxData_T1New &t1)
 {
-    std::vector<PartnershipEntry> entries;
+    std::vector<PlacedPartnershipEntry> entries;
     // The worksheet's first row is the slips' own boxes.
     const DataWST1F12200 &ws = t1.fld_ws_12200;
     addReported(entries, ws.fld_partnership_specify_2.value, CString(), ws.fld_partnership_2.value);
@@ -177,7 +194,8 @@ std::vector<PartnershipEntry> partnershipIncomeElsewhere(
             const CTaxData_T5013::PartnershipRow &row = form->fld_partnership_rows.row(k);
             const int kind = row.businesstype.value;
             if (CTaxData_T5013::isEntryKind(kind) && kind != CTaxData_T5013::kRentalEntry)
-                addReported(entries, row.name.value, row.partnershipID.value, row.netincome.value);
+                addReported(
+                    entries, row.name.value, row.partnershipID.value, row.netincome.value, kind);
         }
     }
     // A T2125 is a partnership's when it gives the partnership's number or the person's part.
@@ -186,16 +204,20 @@ std::vector<PartnershipEntry> partnershipIncomeElsewhere(
             addReported(entries,
                 form->fld_businessname.value,
                 form->fld_partnerID.value,
-                form->fld_9946.value);
+                form->fld_9946.value,
+                CTaxData_T5013::kNoEntry,
+                form);
     }
     return entries;
 }
 
-// Shares an amount among slips by what each still lacks, none given more than it lacks.
+// Shares an amount among slips by what each still lacks, none given more than it lacks; what
+// each slip takes is also added to given.
 void shareByShortfall(double amount,
     std::vector<double> &counted,
     const std::vector<double> &income,
-    const std::vector<std::size_t> &among)
+    const std::vector<std::size_t> &among,
+    std::vector<double> &given)
 {
     double lacking = 0.0;
     for (const std::size_t i : among)
@@ -203,46 +225,181 @@ void shareByShortfall(double amount,
     if (!isPositiveAmount(lacking) || !isPositiveAmount(amount))
         return;
     const double part = amount < lacking ? amount / lacking : 1.0;
-    for (const std::size_t i : among)
-        counted[i] += (income[i] - counted[i]) * part;
+    for (const std::size_t i : among) {
+        const double taken = (income[i] - counted[i]) * part;
+        counted[i] += taken;
+        given[i] += taken;
+    }
 }
 
-// Each capped slip's income as the T2209 counts it: no more than the return reports of the slip's
-// partnership, in the slip's own boxes and in the entries that name it. An entry that names a
-// partnership is that partnership's income, whether or not a slip of it has foreign boxes; only
-// one that names none goes to the slips still short, by what each lacks, whatever their order.
-std::vector<double> countedPartnershipIncome(IndividualTaxData &person,
+// Each capped slip's income as the T2209 counts it, and where it was reported: the slip's own
+// boxes, and what each entry elsewhere gave it.
+struct CountedPartnershipIncome
+{
+    std::vector<double> counted;
+    std::vector<double> onTheSlip;
+    std::vector<PlacedPartnershipEntry> entries;
+    // [slip][entry]
+    std::vector<std::vector<double>> fromEntry;
+};
+
+// No more than the return reports of the slip's partnership, in the slip's own boxes and in the
+// entries that name it. An entry that names a partnership is that partnership's income, whether
+// or not a slip of it has foreign boxes; only one that names none goes to the slips still short,
+// by what each lacks, whatever their order.
+CountedPartnershipIncome countedPartnershipIncome(IndividualTaxData &person,
     TaxData_T1New &t1,
     const std::vector<const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::CappedIncome *>
         &capped)
 {
-    std::vector<double> income(capped.size());
-    std::vector<double> counted(capped.size());
-    std::vector<const PartnershipSlip *> slips(capped.size());
-    for (std::size_t i = 0; i < capped.size(); ++i) {
+    CountedPartnershipIncome result;
+    const std::size_t slipCount = capped.size();
+    std::vector<double> income(slipCount);
+    result.counted.resize(slipCount);
+    result.onTheSlip.resize(slipCount);
+    std::vector<const PartnershipSlip *> slips(slipCount);
+    for (std::size_t i = 0; i < slipCount; ++i) {
         income[i] = capped[i]->income;
         slips[i] = ForeignSlipBoxes::rows()[capped[i]->row].partnership(*capped[i]->slip);
-        counted[i] = std::min(income[i], slips[i]->reportedOnTheSlip());
+        result.counted[i] = std::min(income[i], slips[i]->reportedOnTheSlip());
+        result.onTheSlip[i] = result.counted[i];
     }
+    result.entries = partnershipIncomeElsewhere(person, t1);
+    const std::size_t entryCount = result.entries.size();
+    result.fromEntry.assign(slipCount, std::vector<double>(entryCount));
+    std::vector<double> given(slipCount);
     double unnamed = 0.0;
     std::vector<std::size_t> named;
-    for (const PartnershipEntry &entry : partnershipIncomeElsewhere(person, t1)) {
+    for (std::size_t j = 0; j < entryCount; ++j) {
+        const PartnershipEntry &entry = result.entries[j].entry;
         if (!entry.namesPartnership()) {
             unnamed += entry.income;
             continue;
         }
         named.clear();
-        for (std::size_t i = 0; i < slips.size(); ++i) {
+        for (std::size_t i = 0; i < slipCount; ++i) {
             if (slips[i]->isNamedBy(entry))
                 named.push_back(i);
         }
-        shareByShortfall(entry.income, counted, income, named);
+        std::fill(given.begin(), given.end(), 0.0);
+        shareByShortfall(entry.income, result.counted, income, named, given);
+        for (const std::size_t i : named)
+            result.fromEntry[i][j] = given[i];
     }
-    std::vector<std::size_t> every(capped.size());
+    std::vector<std::size_t> every(slipCount);
     for (std::size_t i = 0; i < every.size(); ++i)
         every[i] = i;
-    shareByShortfall(unnamed, counted, income, every);
-    return counted;
+    std::fill(given.begin(), given.end(), 0.0);
+    shareByShortfall(unnamed, result.counted, income, every, given);
+    // Every entry that names none gives each slip its part of what they gave together.
+    if (isPositiveAmount(unnamed)) {
+        for (std::size_t j = 0; j < entryCount; ++j) {
+            const PartnershipEntry &entry = result.entries[j].entry;
+            if (entry.namesPartnership())
+                continue;
+            for (std::size_t i = 0; i < slipCount; ++i)
+                result.fromEntry[i][j] = given[i] * entry.income / unnamed;
+        }
+    }
+    return result;
+}
+
+// A true non-resident's foreign partnership income: each partnership slip's foreign business
+// income (box 119, the person's part), and where the return reports what of it the cap counts,
+// which the return's lines leave out: the slip's own boxes and the worksheet's rows (line 12200),
+// the partnership statements' entries by kind, the partners' T2125s.
+struct ForeignPartnershipIncome
+{
+    struct OfSlip
+    {
+        const CTaxData_Form *slip;
+        double income;
+        // Of it, the part a T2125 of a business abroad reports, which leaves the return whole.
+        double onStatementsAbroad;
+    };
+    std::vector<OfSlip> slips;
+    double onLine12200 = 0.0;
+    std::array<double, CTaxData_T5013::kLastEntryKind + 1> onStatements {};
+    std::vector<std::pair<const TaxData_T2125_New *, double>> onT2125s;
+
+    double onT2125(const TaxData_T2125_New *form) const
+    {
+        double part = 0.0;
+        for (const auto &[t2125, amount] : onT2125s)
+            part += t2125 == form ? amount : 0.0;
+        return part;
+    }
+};
+
+ForeignPartnershipIncome foreignPartnershipIncome(IndividualTaxData &person, TaxData_T1New &t1)
+{
+    using Capped = STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips::CappedIncome;
+    ForeignPartnershipIncome result;
+    const auto [first, last] = ForeignSlipBoxes::rowsOf(Slip::T5013);
+    std::size_t row = first;
+    while (row < last
+        && ForeignSlipBoxes::rows()[row].counted
+            != SlipForeignBox::Counted::UpToReportedPartnershipIncome)
+        ++row;
+    // Every slip's box 119, with the foreign tax paid on it or not: it is foreign income.
+    std::vector<Capped> slips;
+    for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
+        auto *slip
+            = entry->type == Slip::T5013 ? recordCast<TaxData_Slip_T5013>(entry->data) : nullptr;
+        const double income = slip ? slip->box_119.value * slip->box_percent.value / 100.0 : 0.0;
+        if (isPositiveAmount(income))
+            slips.push_back({row, slip, nullptr, income});
+    }
+    if (slips.empty())
+        return result;
+    std::vector<const Capped *> capped;
+    for (const Capped &slip : slips)
+        capped.push_back(&slip);
+    const CountedPartnershipIncome counted = countedPartnershipIncome(person, t1, capped);
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        result.slips.push_back({slips[i].slip, slips[i].income, 0.0});
+        result.onLine12200 += counted.onTheSlip[i];
+        for (std::size_t j = 0; j < counted.entries.size(); ++j) {
+            const double part = counted.fromEntry[i][j];
+            if (!isPositiveAmount(part))
+                continue;
+            const PlacedPartnershipEntry &entry = counted.entries[j];
+            if (entry.t2125 && entry.t2125->carriedOnOutsideCanada())
+                result.slips.back().onStatementsAbroad += part;
+            else if (entry.t2125)
+                result.onT2125s.emplace_back(entry.t2125, part);
+            else if (entry.statementKind == CTaxData_T5013::kNoEntry)
+                result.onLine12200 += part;
+            else
+                result.onStatements[entry.statementKind] += part;
+        }
+    }
+    return result;
+}
+
+// What a true non-resident's return, or a section 217 return, leaves off the lines of its
+// statements: the partnerships' foreign business income, and the statements of businesses
+// carried on outside Canada with their net income.
+struct StatementsOffTheReturn
+{
+    bool leavesForeignOff = false;
+    ForeignPartnershipIncome partnerships;
+    std::vector<std::pair<TaxData_T2125_New *, double>> abroad;
+};
+
+// The foreign business income of partnerships abroad that the partnership statements' entries
+// report, off the lines of their kinds.
+void takeOffStatementsForeignIncome(TaxData_T1New &t1, const ForeignPartnershipIncome &foreign)
+{
+    const auto &on = foreign.onStatements;
+    t1.fld_135 = t1.fld_135 - on[CTaxData_T5013::kBusinessEntry];
+    t1.fld_137 = t1.fld_137 - on[CTaxData_T5013::kProfessionalEntry];
+    t1.fld_139 = t1.fld_139 - on[CTaxData_T5013::kCommissionEntry];
+    t1.m_dFarmingIncomeTotal
+        -= on[CTaxData_T5013::kFarmingEntry] + on[CTaxData_T5013::kAgriStabilityEntry];
+    t1.fld_143 = t1.fld_143 - on[CTaxData_T5013::kFishingEntry];
+    for (const double part : on)
+        t1.m_dPartnershipIncomeNotForCPP -= part;
 }
 
 // Each T4A(OAS) slip's taxable pension (box 18) with the income tax deducted from it (boxes 22
@@ -332,6 +489,9 @@ void postT5PayerLines(IndividualTaxData &person, TaxData_Sch4 &sch4)
     }
     sch4.fld_dividend_fromT5Invisible = 0.0;
 
+    // A true non-resident's return, and a section 217 return, leave the T5 slips off whole.
+    if (NonResidentSlipIncome::leavesIncomeOff(person.returnKind()))
+        return;
     int eligibleUsed = 0;
     int otherUsed = 0;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : person.getSlipList()) {
@@ -442,8 +602,10 @@ void postPartnershipStatements(TaxData_T1New &t1, const RentalStatements &rents,
 }
 
 // Stage 11: the partnership, rental, farming, fishing, commission, business and professional
-// statements and the principal-residence designations; returns the designations' total.
-double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
+// statements and the principal-residence designations; returns the designations' total. A true
+// non-resident's return leaves off what off tells it and the statements of businesses abroad,
+// which it adds to off.
+double postStatements(IndividualTaxData &person, TaxData_T1New &t1, StatementsOffTheReturn &off)
 {
     const CString sin = t1.fld_SinNum.value;
     const CString postCode = t1.fld_PostCode.value;
@@ -468,6 +630,15 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     const RentalStatements rents = RentalStatements::calculate(person);
     const bool rentsReported = rents.reportedOnReturn();
     postPartnershipStatements(t1, rents, rentsReported);
+    if (off.leavesForeignOff)
+        takeOffStatementsForeignIncome(t1, off.partnerships);
+    // A statement of a business carried on abroad is foreign income, on Schedule A alone.
+    const auto leftAbroad = [&off](TaxData_T2125_New &form) {
+        if (!off.leavesForeignOff || !form.carriedOnOutsideCanada())
+            return false;
+        off.abroad.emplace_back(&form, form.fld_9946.value);
+        return true;
+    };
 
     if (auto *t1212 = recordCast<TaxData_T1212New>(person.GetFormData(Form::T1212, false))) {
         t1212->Calculate01();
@@ -540,11 +711,13 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125_COMMISSION)) {
-        ++t1.m_nT5013CommissionCount;
         form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
+        if (leftAbroad(*form))
+            continue;
+        ++t1.m_nT5013CommissionCount;
         t1.fld_166 = t1.fld_166 + form->fld_8299.value;
         const double net = statementNet(*form, t1);
         t1.fld_139 = t1.fld_139 + net;
@@ -554,12 +727,15 @@ double postStatements(IndividualTaxData &person, TaxData_T1New &t1)
     }
 
     for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(person, Form::T2125)) {
-        ++t1.m_nT5013BusinessCount;
         form->fld_name = name();
         form->fld_SIN = sin;
         form->m_postalCode = postCode;
         form->Calculate01();
-        const double net = statementNet(*form, t1);
+        if (leftAbroad(*form))
+            continue;
+        ++t1.m_nT5013BusinessCount;
+        // A partner's share of a partnership abroad is foreign business income, off the line.
+        const double net = statementNet(*form, t1) - off.partnerships.onT2125(form);
         // A statement whose kind of income is not chosen yet (its validation asks for it) still
         // counts, as business income, the part the statement opens with: its expenses are not
         // lost from the return.
@@ -663,6 +839,7 @@ struct IndividualTaxData::Step1State
     CTaxData_T2205 *t2205 {};
     bool t1032Pensioner {};
     double principalResidence {};
+    StatementsOffTheReturn offTheReturn {};
     bool interviewChanged {};
     int changedId {};
 };
@@ -1221,6 +1398,10 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
                 oas.push_back(line);
         }
         schC->takeOASIncome(oas);
+        std::vector<TaxData_SchC::RowIncome> benefits;
+        for (const NonResidentSlipIncome::Benefit &benefit : s.section217Benefits)
+            benefits.push_back({benefit.row, benefit.gross, benefit.withheld, benefit.from});
+        schC->takeOtherSlipIncome(benefits);
     }
     // What a non-resident's return keeps off, all of it without the election and what the
     // election does not cover with it, is Canadian-source income the return does not report,
@@ -1324,8 +1505,9 @@ void IndividualTaxData::step1PostForeignSlips(Step1State &st)
         for (const auto &slip : country.cappedIncome)
             capped.push_back(&slip);
     }
-    const std::vector<double> counted
-        = capped.empty() ? std::vector<double>() : countedPartnershipIncome(*this, *st.t1, capped);
+    const std::vector<double> counted = capped.empty()
+        ? std::vector<double>()
+        : countedPartnershipIncome(*this, *st.t1, capped).counted;
     std::size_t nextCapped = 0;
     const auto &rows = ForeignSlipBoxes::rows();
     for (const STRUCT_SLIPDATA_CALCULATION::ForeignCountrySlips &country : countries) {
@@ -1429,7 +1611,87 @@ void IndividualTaxData::step1PostIncomeStatements(Step1State &st)
     auto &t1 = st.t1;
     auto &principalResidence = st.principalResidence;
 
-    principalResidence = postStatements(*this, *t1);
+    principalResidence = postStatements(*this, *t1, st.offTheReturn);
+}
+
+// Stage 10b: a true non-resident's foreign partnership income, which the return's lines leave
+// out wherever it is reported: line 12200 through its worksheet's own line, the statements' lines
+// at stage 11.
+void IndividualTaxData::step1ForeignPartnershipIncomeOff(Step1State &st)
+{
+    StatementsOffTheReturn &off = st.offTheReturn;
+    off = {};
+    off.leavesForeignOff = NonResidentSlipIncome::leavesIncomeOff(returnKind());
+    if (off.leavesForeignOff)
+        off.partnerships = foreignPartnershipIncome(*this, *st.t1);
+    st.t1->fld_ws_12200.fld_partnership_foreign = off.partnerships.onLine12200;
+}
+
+// Stage 11b: what a true non-resident's return leaves off, told to each slip and statement it is
+// of, and its Canadian and its foreign income on Schedule A's lines of their own.
+void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
+{
+    const StatementsOffTheReturn &off = st.offTheReturn;
+    if (!off.leavesForeignOff) {
+        // A calculation of another kind of return takes back, once, what one of a non-resident
+        // told the records.
+        if (std::exchange(m_incomeOffTheReturnTold, false)) {
+            for (STRUCT_SLIPDATA_ITEM_2004 *entry : getSlipList()) {
+                if (auto *told = dynamic_cast<IncomeOffTheReturn *>(entry->data))
+                    told->takeOffTheReturn({});
+            }
+            for (Form::Multiple id : {Form::T2125, Form::T2125_COMMISSION}) {
+                for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(*this, id))
+                    form->takeOffTheReturn({});
+            }
+        }
+        return;
+    }
+    m_incomeOffTheReturnTold = true;
+    const bool section217 = returnKind() == ReturnKind::Section217;
+    double canadian = 0.0;
+    double foreign = 0.0;
+    // Every slip of a kind that may leave income off is told, with nothing where it leaves none.
+    for (const STRUCT_SLIPDATA_CALCULATION::NonResidentSlip &slip : st.s.nonResidentSlips) {
+        const NonResidentSlipIncome::LeftOff &left = slip.leftOff;
+        IncomeOffTheReturn::Facts facts;
+        facts.kind = Global_Slips_Info[slip.slipId].shortName;
+        facts.payer = slip.payer;
+        facts.canadian = left.canadian;
+        facts.foreign = left.foreign;
+        facts.withheld = left.withheld;
+        facts.withheldClaimed = left.withheldClaimed;
+        facts.electionCovers = left.electionCovers;
+        facts.section217Return = section217;
+        for (const ForeignPartnershipIncome::OfSlip &partnership : off.partnerships.slips) {
+            if (partnership.slip == slip.slip)
+                facts.foreign += partnership.income - partnership.onStatementsAbroad;
+        }
+        canadian += facts.canadian;
+        foreign += facts.foreign;
+        slip.told->takeOffTheReturn(facts);
+    }
+    for (Form::Multiple id : {Form::T2125, Form::T2125_COMMISSION}) {
+        for (TaxData_T2125_New *form : formsOf<TaxData_T2125_New>(*this, id)) {
+            IncomeOffTheReturn::Facts facts;
+            facts.kind = "T2125";
+            facts.payer = &form->fld_businessname;
+            facts.section217Return = section217;
+            for (const auto &[statement, net] : off.abroad) {
+                if (statement == form) {
+                    facts.businessAbroad = true;
+                    facts.foreign = net;
+                    foreign += net;
+                }
+            }
+            facts.noPlaceNamed = !form->namesPlaceOfBusiness();
+            form->takeOffTheReturn(facts);
+        }
+    }
+    if (auto *schAB = formOf<TaxData_SchA_B>(*this, Form::SCHA_B)) {
+        schAB->fld_CanIncSlips = canadian;
+        schAB->fld_OutIncSlips = foreign;
+    }
 }
 
 // Stage 12: Schedule 3 and line 12700 (a Schedule 3 made by stage 11 counts from the next
@@ -1532,7 +1794,9 @@ int IndividualTaxData::CalculateStep1(bool interviewChanged, int changedId)
     step1PostFhsaNonResidentTuitionAndOtherSlips(st);
     step1PostForeignSlips(st);
     step1InterviewAndIdentification(st);
+    step1ForeignPartnershipIncomeOff(st);
     step1PostIncomeStatements(st);
+    step1SayWhatStaysOffTheReturn(st);
     step1PostSchedule3AndLine12700(st);
     step1PostSchedule4(st);
     step1PostT2205(st);

@@ -672,6 +672,10 @@ private:
     void removeForeignProvincialData(ENUMTYPE_PROVINCE keep);
     void createNeededProvincialForms(ENUMTYPE_PROVINCE province);
 
+    // Whether the last calculation told slips and statements of income it leaves off the
+    // return (IncomeOffTheReturn), which a calculation of another kind of return takes back.
+    bool m_incomeOffTheReturnTold = false;
+
     // The stages of the calculation steps, in order; each step's stages share its state.
     struct Step1State;
     void step1JurisdictionSchedulesAndSlipTotals(Step1State &st);
@@ -685,7 +689,9 @@ private:
     void step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State &st);
     void step1PostForeignSlips(Step1State &st);
     void step1InterviewAndIdentification(Step1State &st);
+    void step1ForeignPartnershipIncomeOff(Step1State &st);
     void step1PostIncomeStatements(Step1State &st);
+    void step1SayWhatStaysOffTheReturn(Step1State &st);
     void step1PostSchedule3AndLine12700(Step1State &st);
     void step1PostSchedule4(Step1State &st);
     void step1PostT2205(Step1State &st);

@@ -45,6 +45,7 @@ void IndividualTaxData::totalSlips(STRUCT_SLIPDATA_CALCULATION &totals)
                 entry->data->Calculate02();
         }
         totals.slipsAtMost = m_slipList.size();
+        totals.returnKind = returnKind();
         for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList)
             totals.addSlip(entry->type, entry->data, is65OrOlder);
         totals.completeTotals();

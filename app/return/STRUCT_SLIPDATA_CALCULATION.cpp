@@ -58,11 +58,36 @@ struct BoxTotal
     double S::*total;
 };
 
+// The slip's boxes as the return takes them: a box it leaves off its lines reads nothing.
+struct BoxesTaken
+{
+    const std::vector<const CFloatField *> *leftOut = nullptr;
+
+    double operator()(const CFloatField &box) const
+    {
+        if (leftOut && std::find(leftOut->begin(), leftOut->end(), &box) != leftOut->end())
+            return 0.0;
+        return box.value;
+    }
+};
+
 template <class Slip, size_t N>
 void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor = 1.0)
 {
     for (const BoxTotal<Slip> &row : rows)
         t.*row.total += (slip.*row.box).value * factor;
+}
+
+template <class Slip, size_t N>
+void addBoxes(
+    S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor, const BoxesTaken &taken)
+{
+    if (!taken.leftOut) {
+        addBoxes(t, slip, rows, factor);
+        return;
+    }
+    for (const BoxTotal<Slip> &row : rows)
+        t.*row.total += taken(slip.*row.box) * factor;
 }
 
 // The entry of the country the slip names, with the slip added to its list. The slip keeps its
@@ -149,7 +174,7 @@ void addRC210(S &t, const TaxData_Slip_RC210 &slip)
 }
 
 // T3 amounts are the holder's share of each box in dollars, kept by the slip's Calculate02.
-void addT3(S &t, const TaxData_Slip_T3 &slip)
+void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
 {
     using T3 = TaxData_Slip_T3;
     const double b21 = slip.box_21_percent.value;
@@ -193,7 +218,14 @@ void addT3(S &t, const TaxData_Slip_T3 &slip)
         {&T3::box_50_percent, &S::T3_box50},
         {&T3::box_51_percent, &S::T3_box51}};
     addBoxes(t, slip, more);
+}
 
+// A slip a non-resident's return leaves off whole keeps only its foreign boxes, on the T2209 of
+// its country, which says why this return gives it no credit.
+void addT3(S &t, const TaxData_Slip_T3 &slip, bool reported)
+{
+    if (reported)
+        addT3Boxes(t, slip);
     addForeignBoxes(t, Slip::T3, slip);
 }
 
@@ -312,7 +344,7 @@ void addT4(S &t, const CSlipData_T4 &slip)
 }
 
 // T5 amounts are the claimed shares that the slip's Calculate02 keeps beside each box.
-void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
+void addT5Boxes(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
 {
     using T5 = TaxData_Slip_T5;
     static const BoxTotal<T5> rows[] = {{&T5::box_10_percent, &S::T5_box10},
@@ -340,7 +372,15 @@ void addT5(S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
         {&T5::box_25_percent, &S::T5_box25},
         {&T5::box_26_percent, &S::T5_box26}};
     addBoxes(t, slip, eligible);
+}
 
+// Inlined into addSlip, as a T5 was before a non-resident's return left it off: every calculation
+// adds every T5.
+[[gnu::always_inline]] inline void addT5(
+    S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder, bool reported)
+{
+    if (reported)
+        addT5Boxes(t, slip, personIs65OrOlder);
     addForeignBoxes(t, Slip::T5, slip);
 }
 
@@ -476,7 +516,13 @@ double scholarshipWithTax(const TaxData_Slip_T4A &slip)
     }
 }
 
-void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
+// A true non-resident's T4A leaves its Part XIII boxes out, with the share of the tax deducted
+// that goes with them.
+void addT4A(S &t,
+    const TaxData_Slip_T4A &slip,
+    bool personIs65OrOlder,
+    const BoxesTaken &taken,
+    double taxClaimedShare)
 {
     using T4A = TaxData_Slip_T4A;
     const bool spouseDeathOr65 = slip.box_spouseofdeath.IsChecked() || personIs65OrOlder;
@@ -484,16 +530,18 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
 
     static const BoxTotal<T4A> first[] = {{&T4A::box_16, &S::T4A_box16},
         {&T4A::box_18, &S::T4A_box18},
-        {&T4A::box_20, &S::T4A_box20},
-        {&T4A::box_22, &S::T4A_box22}};
-    addBoxes(t, slip, first);
+        {&T4A::box_20, &S::T4A_box20}};
+    addBoxes(t, slip, first, 1.0, taken);
+    const double deducted = slip.box_22.value * taxClaimedShare;
+    t.T4A_box22 += deducted;
+    const double box24 = taken(slip.box_24);
 
     if (spouseDeathOr65)
-        t.T4A_box24_spouseDeathOr65 += slip.box_24.value;
+        t.T4A_box24_spouseDeathOr65 += box24;
     else
-        t.T4A_box24_other += slip.box_24.value;
+        t.T4A_box24_other += box24;
     if (slip.box_24_6810.IsChecked())
-        t.T4A_box24_6810 += slip.box_24.value;
+        t.T4A_box24_6810 += box24;
     if (!slip.box_28_included.IsChecked())
         t.T4A_box28 += slip.box_28.value;
     t.T4A_box28_6811 += slip.box_ws_28_6811.value;
@@ -502,7 +550,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
         += std::max(0.0, slip.box_104.value - slip.box_28_code04_researchexp.value);
     t.T4A_wageLossPremium += slip.box_wageloss_premium_9916.value;
     if (!slip.box_30_NotIncome.IsChecked())
-        t.T4A_box30 += slip.box_30.value;
+        t.T4A_box30 += taken(slip.box_30);
     t.T4A_box34 += slip.box_34.value;
     if (!slip.box_32_CanNotClaimLine207.IsChecked())
         t.T4A_fnRPP += slip.box_fn_rpp.value;
@@ -510,12 +558,12 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
     static const BoxTotal<T4A> plans[] = {{&T4A::box_40, &S::T4A_box40},
         {&T4A::box_42, &S::T4A_box42},
         {&T4A::box_46, &S::T4A_box46}};
-    addBoxes(t, slip, plans);
+    addBoxes(t, slip, plans, 1.0, taken);
 
     // Income on which tax was withheld; the scholarship exemption comes off each slip here.
-    if (isPositiveAmount(slip.box_22.value)
-        && (!slip.box_not_5345.IsChecked() || !isNonZeroAmount(slip.box_16))) {
-        double withTax = slip.box_18.value + scholarshipWithTax(slip);
+    if (isPositiveAmount(deducted)
+        && (!slip.box_not_5345.IsChecked() || !isNonZeroAmount(taken(slip.box_16)))) {
+        double withTax = taken(slip.box_18) + scholarshipWithTax(slip);
         static const CFloatField T4A::*const taxedBoxes[] = {&T4A::box_28,
             &T4A::box_30,
             &T4A::box_40,
@@ -529,7 +577,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
             &T4A::box_204,
             &T4A::box_211};
         for (const auto taxed : taxedBoxes)
-            withTax += (slip.*taxed).value;
+            withTax += taken(slip.*taxed);
         t.T4A_incomeWithTax += withTax;
     }
 
@@ -564,12 +612,12 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
         {&T4A::box_130, &S::T4A_box130},
         {&T4A::box_131, &S::T4A_box131},
         {&T4A::box_132, &S::T4A_box132}};
-    addBoxes(t, slip, benefits);
+    addBoxes(t, slip, benefits, 1.0, taken);
 
     if (spouseDeathOr65)
-        t.T4A_box133_spouseDeathOr65 += slip.box_133.value;
+        t.T4A_box133_spouseDeathOr65 += taken(slip.box_133);
     else
-        t.T4A_box133_other += slip.box_133.value;
+        t.T4A_box133_other += taken(slip.box_133);
     t.T4A_box134 += slip.box_134.value;
     t.T4A_box135 += slip.box_135.value;
     if (slip.box_135_claimed.IsChecked())
@@ -580,12 +628,12 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
         {&T4A::box_152, &S::T4A_box152},
         {&T4A::box_154, &S::T4A_box154},
         {&T4A::box_156, &S::T4A_box156}};
-    addBoxes(t, slip, support);
+    addBoxes(t, slip, support, 1.0, taken);
 
     if (spouseDeathOr65)
-        t.T4A_box194_spouseDeathOr65 += slip.box_194.value;
+        t.T4A_box194_spouseDeathOr65 += taken(slip.box_194);
     else
-        t.T4A_box194_other += slip.box_194.value;
+        t.T4A_box194_other += taken(slip.box_194);
 
     if (!indian)
         t.T4A_box197 += slip.box_197.value;
@@ -605,8 +653,8 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder)
     if (indian)
         t.T4A_box197_203_indian += slip.box_197.value + slip.box_203.value;
 
-    if (isPositiveAmount(slip.box_16.value))
-        t.pensionTaxDeducted += slip.box_22.value;
+    if (isPositiveAmount(taken(slip.box_16)))
+        t.pensionTaxDeducted += deducted;
 }
 
 void addT2202(S &t, const TaxData_Slip_T2202 &slip)
@@ -638,8 +686,9 @@ void addT5007(S &t, const CSlipData_T5007 &slip)
     }
 }
 
-// The person's claimed part of a partnership slip.
-void addT5013(S &t, const TaxData_Slip_T5013 &slip)
+// The person's claimed part of a partnership slip; a non-resident's return leaves its foreign
+// non-business boxes out.
+void addT5013(S &t, const TaxData_Slip_T5013 &slip, const BoxesTaken &taken)
 {
     using T5013 = TaxData_Slip_T5013;
     const double share = slip.box_percent.value / 100.0;
@@ -660,9 +709,9 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip)
         {&T5013::box_55, &S::T5013_box55},
         {&T5013::box_56, &S::T5013_box56},
         {&T5013::box_57, &S::T5013_box57}};
-    addBoxes(t, slip, rows, share);
+    addBoxes(t, slip, rows, share, taken);
     if (slip.box_m_isForeignSlip.IsChecked())
-        t.T5013_box146_foreign += slip.box_146.value * share;
+        t.T5013_box146_foreign += taken(slip.box_146) * share;
     else
         t.T5013_box146 += slip.box_146.value * share;
     static const BoxTotal<T5013> late[] = {{&T5013::box_210, &S::T5013_box210},
@@ -862,6 +911,37 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
     return 0;
 }
 
+// A non-resident's return: records what it leaves off of the slip, and tells addSlip which boxes
+// it takes; false when the slip adds nothing to the totals. Kept out of addSlip, whose every call
+// on another return stays as short as before.
+[[gnu::noinline]] bool leaveOff(S &t,
+    ENUMTYPE_SLIP slipId,
+    const CTaxData_Form &slip,
+    BoxesTaken &taken,
+    double &taxClaimedShare,
+    bool &reported)
+{
+    NonResidentSlipIncome::OfSlip &off = t.nonResidentScratch;
+    off = NonResidentSlipIncome::of(slipId, slip, t.returnKind);
+    if (off.told) {
+        // Made as long as the slip list at once, not grown again in every calculation.
+        if (t.nonResidentSlips.empty())
+            t.nonResidentSlips.reserve(t.slipsAtMost);
+        t.nonResidentSlips.push_back({slipId, &slip, off.told, off.payer, off.leftOff});
+        t.section217Benefits.insert(
+            t.section217Benefits.end(), off.benefits.begin(), off.benefits.end());
+    }
+    // A slip of Canadian benefits the return leaves off whole adds nothing; a T3 or a T5 its
+    // foreign boxes alone, on the T2209 of its country, which says why the return gives no credit.
+    if (off.wholeSlip && slipId != Slip::T3 && slipId != Slip::T5)
+        return false;
+    reported = !off.wholeSlip;
+    if (!off.boxesLeftOut.empty())
+        taken.leftOut = &off.boxesLeftOut;
+    taxClaimedShare = off.taxClaimedShare;
+    return true;
+}
+
 } // namespace
 
 double STRUCT_SLIPDATA_CALCULATION::qppPensionableEarnings(double qppCap, bool electedOnCpt20) const
@@ -899,12 +979,21 @@ double STRUCT_SLIPDATA_CALCULATION::cppPensionableEarnings(bool electedOnCpt20) 
 void STRUCT_SLIPDATA_CALCULATION::addSlip(
     ENUMTYPE_SLIP slipId, const CTaxData_Form *slip, bool personIs65OrOlder)
 {
+    // What a non-resident's return leaves off; other returns take every box, as it stands.
+    BoxesTaken taken;
+    double taxClaimedShare = 1.0;
+    bool reported = true;
+    if (slip && NonResidentSlipIncome::leavesIncomeOff(returnKind)
+        && NonResidentSlipIncome::mayLeaveOff(slipId)
+        && !leaveOff(*this, slipId, *slip, taken, taxClaimedShare, reported))
+        return;
     switch (slipId) {
     case Slip::T4:
         addAs(*this, slip, addT4);
         break;
     case Slip::T4A:
-        addAs(*this, slip, addT4A, personIs65OrOlder);
+        if (const auto *t4a = recordCast<const TaxData_Slip_T4A>(slip))
+            addT4A(*this, *t4a, personIs65OrOlder, taken, taxClaimedShare);
         break;
     case Slip::T4AP:
         addAs(*this, slip, addT4AP);
@@ -922,10 +1011,10 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
         addAs(*this, slip, addT4RIF, personIs65OrOlder);
         break;
     case Slip::T5:
-        addAs(*this, slip, addT5, personIs65OrOlder);
+        addAs(*this, slip, addT5, personIs65OrOlder, reported);
         break;
     case Slip::T3:
-        addAs(*this, slip, addT3);
+        addAs(*this, slip, addT3, reported);
         break;
     case Slip::T5003:
         if (const auto *t5003 = dynamic_cast<const CSlipData_T5003 *>(slip))
@@ -935,7 +1024,8 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
         addAs(*this, slip, addT5007);
         break;
     case Slip::T5013:
-        addAs(*this, slip, addT5013);
+        if (const auto *t5013 = recordCast<const TaxData_Slip_T5013>(slip))
+            addT5013(*this, *t5013, taken);
         break;
     case Slip::T4PS:
         addAs(*this, slip, addT4PS);

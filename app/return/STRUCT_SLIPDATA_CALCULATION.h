@@ -3,6 +3,8 @@
 #include "CString.h"
 #include "EnumTypes.h"
 #include "ForeignSlipBoxes.h"
+#include "NonResidentSlipIncome.h"
+#include "ReturnKind.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,13 +13,20 @@
 #include <cstddef>
 #include <vector>
 
+class CStringField;
 class CTaxData_Form;
+class IncomeOffTheReturn;
 
 // The totals of one person's slips, rebuilt before every calculation pass and never stored. The
 // calculation moves them onto the T1 and its schedules; a fresh object is in its initial state.
 // Laid out slip type by slip type.
 struct STRUCT_SLIPDATA_CALCULATION
 {
+    // The kind of return the totals are for: a true non-resident's return and a section 217 return
+    // leave some income of the slips off their lines (NonResidentSlipIncome). Set before the
+    // first addSlip.
+    ReturnKind returnKind = ReturnKind::ResidentAllYear;
+
     // Adds one slip's boxes into the totals. The slip's Calculate02 must have run, since T3 and
     // T5 amounts are read from their claimed-share twins. personIs65OrOlder comes from the
     // person's T1. Unknown slip ids, and an entry whose object is missing or not of its slip's
@@ -425,6 +434,22 @@ struct STRUCT_SLIPDATA_CALCULATION
         // Foreign tax is credited on a T2209 of the country.
         bool callsForForm() const;
     };
+    // Each slip of a kind the return may leave income of off its lines, with what it leaves off,
+    // in the order of the slip list: what addSlip left out of the totals.
+    struct NonResidentSlip
+    {
+        ENUMTYPE_SLIP slipId;
+        const CTaxData_Form *slip;
+        IncomeOffTheReturn *told;
+        const CStringField *payer;
+        NonResidentSlipIncome::LeftOff leftOff;
+    };
+    std::vector<NonResidentSlip> nonResidentSlips;
+    // A section 217 return's Canadian benefits of the slips, for their Schedule C rows.
+    std::vector<NonResidentSlipIncome::Benefit> section217Benefits;
+    // addSlip's own: the part of the slip it adds, whose boxes left out it reads.
+    NonResidentSlipIncome::OfSlip nonResidentScratch;
+
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;
     // Some slip, of whichever kind with foreign boxes, has foreign tax that a T2209 credits.

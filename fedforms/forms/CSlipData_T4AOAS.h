@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -10,13 +11,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4A(OAS) slip: Old Age Security pension and supplements.
-class CSlipData_T4AOAS : public CTaxData_Form
+class CSlipData_T4AOAS : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     CSlipData_T4AOAS();
     ~CSlipData_T4AOAS() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;

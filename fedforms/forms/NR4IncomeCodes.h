@@ -23,7 +23,9 @@ public:
     };
 
     // The Schedule C row of a kind of eligible section 217 income; None for a kind the
-    // schedule is not filled with from slips.
+    // schedule is not filled with from slips. The employment insurance and supplementary
+    // unemployment rows take the slips of Canadian payers (T4E, T4A box 152), which no NR4 code
+    // names.
     enum class ScheduleCRow {
         None,
         OldAgeSecurity,
@@ -35,6 +37,8 @@ public:
         DeathBenefits,
         DpspPayments,
         AutoPactBenefits,
+        EmploymentInsurance,
+        SupplementaryUnemployment,
     };
 
     struct Code

@@ -14,16 +14,41 @@ TaxData_SchA_B::~TaxData_SchA_B() = default;
 
 int TaxData_SchA_B::Validate(unsigned char, std::list<CString> &messages)
 {
-    if (isZeroAmount(fld_CanOtherInc.value) || isZeroAmount(fld_CanOtherIncNR4.value))
-        return 0;
-    messages.push_back(CString(
-        QStringLiteral("Schedule A line 4 holds %1 beside the %2 of NR4 income that this return "
-                       "does not report, which Schedule A counts on a row of its own. If line 4 "
-                       "holds that NR4 income too, as the NR4 page once asked, it is counted "
-                       "twice: keep on line 4 only the other Canadian-source income.")
-            .arg(formatMoney(fld_CanOtherInc.value, 2, MoneyGrouping::Thousands),
-                formatMoney(fld_CanOtherIncNR4.value, 2, MoneyGrouping::Thousands))));
-    return 1;
+    const std::size_t before = messages.size();
+    const auto money = [](double amount) {
+        return formatMoney(amount, 2, MoneyGrouping::Thousands);
+    };
+    if (isNonZeroAmount(fld_CanOtherInc.value) && isNonZeroAmount(fld_CanOtherIncNR4.value))
+        messages.push_back(CString(
+            QStringLiteral("Schedule A line 4 holds %1 beside the %2 of NR4 income that this "
+                           "return does not report, which Schedule A counts on a row of its own. "
+                           "If line 4 holds that NR4 income too, as the NR4 page once asked, it "
+                           "is counted twice: keep on line 4 only the other Canadian-source "
+                           "income.")
+                .arg(money(fld_CanOtherInc.value), money(fld_CanOtherIncNR4.value))));
+    // The rows the calculation fills from the slips and statements of a non-resident's return,
+    // beside the lines the person types for the same kinds of income.
+    const double canadianTyped = fld_NetInterest.value + fld_CanOtherInc.value;
+    if (isNonZeroAmount(canadianTyped) && isNonZeroAmount(fld_CanIncSlips.value))
+        messages.push_back(CString(
+            QStringLiteral("Schedule A lines 2 and 4 hold %1 beside the %2 of Canadian income of "
+                           "your slips that this return does not report, which Schedule A counts "
+                           "on a row of its own: if lines 2 and 4 hold that income too, it is "
+                           "counted twice. Keep on them only the income no slip of this return "
+                           "reports.")
+                .arg(money(canadianTyped), money(fld_CanIncSlips.value))));
+    const double foreignTyped = fld_OutNetEmpInc.value + fld_OutNetPension.value
+        + fld_OutNetInterest.value + fld_OutTaxCapGain.value + fld_OutNetRental.value
+        + fld_OutNetBusiInc.value + fld_OutOtherInc.value;
+    if (isNonZeroAmount(foreignTyped) && isNonZeroAmount(fld_OutIncSlips.value))
+        messages.push_back(CString(
+            QStringLiteral("Schedule A lines 6 to 12 hold %1 beside the %2 of foreign income of "
+                           "your slips and business statements, which Schedule A counts on a row "
+                           "of its own: if lines 6 to 12 hold that income too, it is counted "
+                           "twice. Keep on them only the foreign income no slip or statement of "
+                           "this return reports.")
+                .arg(money(foreignTyped), money(fld_OutIncSlips.value))));
+    return int(messages.size() - before);
 }
 
 void TaxData_SchA_B::takeRentalStatements(const RentalIncome &rents)
@@ -39,10 +64,10 @@ int TaxData_SchA_B::CalculateSchA()
 {
     // Schedule A lines 5, 13, 14 and 16.
     fld_CanTotalInc = fld_Line236.value + fld_NetInterest.value + fld_NetRental.value
-        + fld_CanOtherInc.value + fld_CanOtherIncNR4.value;
+        + fld_CanOtherInc.value + fld_CanOtherIncNR4.value + fld_CanIncSlips.value;
     fld_OutTotalInc = fld_OutNetEmpInc.value + fld_OutNetPension.value + fld_OutNetInterest.value
         + fld_OutTaxCapGain.value + fld_OutNetRental.value + fld_OutNetBusiInc.value
-        + fld_OutOtherInc.value;
+        + fld_OutOtherInc.value + fld_OutIncSlips.value;
     fld_NetWorldInc = fld_CanTotalInc.value + fld_OutTotalInc.value;
     fld_NetWorldAdjustedInc = fld_NetWorldInc.value - fld_B4F169.value;
     if (fld_NetWorldAdjustedInc.value < 0.0)

@@ -16,7 +16,8 @@ public:
     ~TaxData_SchA_B() override;
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     // Notes line 4 typed beside the NR4 income the return keeps off: a return saved when the NR4
-    // page asked for that income on line 4 counts it twice.
+    // page asked for that income on line 4 counts it twice. Likewise the lines typed beside the
+    // rows of the slips' and statements' Canadian and foreign income.
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
     // Schedule A: Canadian and foreign income, net world income before and after adjustments.
@@ -80,6 +81,14 @@ public:
     // lines a section 217 return keeps off, which line 5 adds to what the user enters.
     CFloatField fld_CanOtherIncNR4 {
         this, "fld_CanOtherIncNR4", true, 0.0, 0, true, 0, 0, FileVersion::V66081};
+    // Schedule A, the calculation's other lines of income a true non-resident's return does not
+    // report: the Canadian income of the slips of Canadian payers (their Part XIII income, or
+    // interest exempt from it), which line 5 adds; and the foreign income of the slips and of
+    // the statements of businesses abroad, reported only here, which line 13 adds.
+    CFloatField fld_CanIncSlips {
+        this, "fld_CanIncSlips", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
+    CFloatField fld_OutIncSlips {
+        this, "fld_OutIncSlips", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
 
 private:
     // The rents as the last calculation gave them.

@@ -7,6 +7,9 @@
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <utility>
 
 TaxData_SchC::TaxData_SchC()
@@ -42,78 +45,119 @@ std::vector<TaxData_SchC::Row> TaxData_SchC::part1Rows()
 
 void TaxData_SchC::takeNR4Income(const std::vector<SlipIncome> &slips)
 {
-    using Kind = NR4IncomeCodes::ScheduleCRow;
-    // The rows the NR4 income codes fill; other rows take only what the user types.
-    const struct
-    {
-        Kind kind;
-        CFloatField &amount;
-        CFloatField &rate;
-    } rows[] = {
-        {Kind::CppQppBenefits, fld_CPPBenefit, fld_CPPBenefitRate},
-        {Kind::OtherPensions, fld_OtherPension, fld_OtherPensionRate},
-        {Kind::RrspPayments, fld_RRSPPayment, fld_RRSPPaymentRate},
-        {Kind::PrppPayments, fld_PRPPPayment, fld_PRPPPaymentRate},
-        {Kind::RrifPayments, fld_RRIFPayment, fld_RRIFPaymentRate},
-        {Kind::DeathBenefits, fld_DeathBenefit, fld_DeathBenefitRate},
-        {Kind::DpspPayments, fld_DeferPayment, fld_DeferPaymentRate},
-        {Kind::AutoPactBenefits, fld_APBenefit, fld_APBenefitRate},
-    };
-    const std::set<const CFloatField *> before = std::move(m_fromNR4Slips);
-    m_fromNR4Slips.clear();
-    for (const auto &row : rows) {
-        std::vector<const SlipIncome *> ofKind;
-        for (const SlipIncome &slip : slips) {
-            const NR4IncomeCodes::Code *code = NR4IncomeCodes::find(slip.code.toQString());
-            if (code && code->scheduleC == row.kind)
-                ofKind.push_back(&slip);
-        }
-        if (fillFromSlips(row.amount, row.rate, ofKind, before.count(&row.amount) > 0))
-            m_fromNR4Slips.insert(&row.amount);
+    std::vector<RowIncome> income;
+    for (const SlipIncome &slip : slips) {
+        const NR4IncomeCodes::Code *code = NR4IncomeCodes::find(slip.code.toQString());
+        // Old age security has its row of its own, which takeOASIncome fills.
+        if (code && code->scheduleC != NR4IncomeCodes::ScheduleCRow::OldAgeSecurity)
+            income.push_back({code->scheduleC, slip.gross, slip.withheld, QString()});
     }
+    take(FromNR4, std::move(income));
 }
 
 void TaxData_SchC::takeOASIncome(const std::vector<SlipIncome> &slips)
 {
-    std::vector<const SlipIncome *> all;
+    std::vector<RowIncome> income;
     for (const SlipIncome &slip : slips)
-        all.push_back(&slip);
-    m_oasFromSlips = fillFromSlips(fld_OASPension, fld_OASPensionRate, all, m_oasFromSlips);
+        income.push_back(
+            {NR4IncomeCodes::ScheduleCRow::OldAgeSecurity, slip.gross, slip.withheld, QString()});
+    take(FromOAS, std::move(income));
 }
 
-bool TaxData_SchC::isFromOASSlips(const CFloatField &amount) const
+void TaxData_SchC::takeOtherSlipIncome(const std::vector<RowIncome> &slips)
 {
-    return m_oasFromSlips && &amount == &fld_OASPension;
-}
-
-bool TaxData_SchC::fillFromSlips(CFloatField &amount,
-    CFloatField &rate,
-    const std::vector<const SlipIncome *> &slips,
-    bool filledBefore)
-{
-    if (slips.empty()) {
-        // The slips that filled the row are gone: so is their income.
-        if (filledBefore) {
-            amount = 0.0;
-            rate = 0.0;
-        }
-        return false;
-    }
-    double gross = 0.0;
-    double withheld = 0.0;
-    for (const SlipIncome *slip : slips) {
-        gross += slip->gross;
-        withheld += slip->withheld;
-    }
-    amount = gross;
-    // As a percentage: the row's tax is then the tax withheld.
-    rate = div(withheld * 100.0, gross, 0.0);
-    return true;
+    take(FromOtherSlips, slips);
 }
 
 bool TaxData_SchC::isFromNR4Slips(const CFloatField &amount) const
 {
-    return m_fromNR4Slips.count(&amount) > 0;
+    return m_filledBy[FromNR4].count(&amount) > 0;
+}
+
+bool TaxData_SchC::isFromOASSlips(const CFloatField &amount) const
+{
+    return m_filledBy[FromOAS].count(&amount) > 0;
+}
+
+QString TaxData_SchC::otherSlipsOf(const CFloatField &amount) const
+{
+    if (!m_filledBy[FromOtherSlips].count(&amount))
+        return QString();
+    QStringList names;
+    for (const RowIncome &income : m_income[FromOtherSlips]) {
+        const auto row = std::find_if(slipRows().begin(),
+            slipRows().end(),
+            [&income](const SlipRow &shown) { return shown.kind == income.row; });
+        if (row != slipRows().end() && &(this->*row->amount) == &amount
+            && !names.contains(income.from))
+            names << income.from;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+const std::array<TaxData_SchC::SlipRow, 11> &TaxData_SchC::slipRows()
+{
+    using Kind = NR4IncomeCodes::ScheduleCRow;
+    static const std::array<SlipRow, 11> rows {{
+        {Kind::OldAgeSecurity, &TaxData_SchC::fld_OASPension, &TaxData_SchC::fld_OASPensionRate},
+        {Kind::CppQppBenefits, &TaxData_SchC::fld_CPPBenefit, &TaxData_SchC::fld_CPPBenefitRate},
+        {Kind::OtherPensions, &TaxData_SchC::fld_OtherPension, &TaxData_SchC::fld_OtherPensionRate},
+        {Kind::RrspPayments, &TaxData_SchC::fld_RRSPPayment, &TaxData_SchC::fld_RRSPPaymentRate},
+        {Kind::PrppPayments, &TaxData_SchC::fld_PRPPPayment, &TaxData_SchC::fld_PRPPPaymentRate},
+        {Kind::RrifPayments, &TaxData_SchC::fld_RRIFPayment, &TaxData_SchC::fld_RRIFPaymentRate},
+        {Kind::DeathBenefits, &TaxData_SchC::fld_DeathBenefit, &TaxData_SchC::fld_DeathBenefitRate},
+        {Kind::EmploymentInsurance, &TaxData_SchC::fld_EIBenefit, &TaxData_SchC::fld_EIBenefitRate},
+        {Kind::SupplementaryUnemployment,
+            &TaxData_SchC::fld_SuppUnemploy,
+            &TaxData_SchC::fld_SuppUnemployRate},
+        {Kind::DpspPayments, &TaxData_SchC::fld_DeferPayment, &TaxData_SchC::fld_DeferPaymentRate},
+        {Kind::AutoPactBenefits, &TaxData_SchC::fld_APBenefit, &TaxData_SchC::fld_APBenefitRate},
+    }};
+    return rows;
+}
+
+void TaxData_SchC::take(Source source, std::vector<RowIncome> income)
+{
+    m_income[source] = std::move(income);
+    fillRows();
+}
+
+void TaxData_SchC::fillRows()
+{
+    const std::array<std::set<const CFloatField *>, SourceCount> before = std::move(m_filledBy);
+    for (auto &filled : m_filledBy)
+        filled.clear();
+    for (const SlipRow &row : slipRows()) {
+        CFloatField &amount = this->*row.amount;
+        CRateField &rate = this->*row.rate;
+        double gross = 0.0;
+        double withheld = 0.0;
+        bool filled = false;
+        for (int source = 0; source < SourceCount; ++source) {
+            for (const RowIncome &slip : m_income[source]) {
+                if (slip.row != row.kind)
+                    continue;
+                gross += slip.gross;
+                withheld += slip.withheld;
+                filled = true;
+                m_filledBy[source].insert(&amount);
+            }
+        }
+        if (filled) {
+            amount = gross;
+            // As a percentage: the row's tax is then the tax withheld.
+            rate = div(withheld * 100.0, gross, 0.0);
+            continue;
+        }
+        // The slips that filled the row are gone: so is their income.
+        const bool filledBefore = std::any_of(before.begin(),
+            before.end(),
+            [&amount](const auto &set) { return set.count(&amount) > 0; });
+        if (filledBefore) {
+            amount = 0.0;
+            rate = 0.0;
+        }
+    }
 }
 
 int TaxData_SchC::CalculatePart1()

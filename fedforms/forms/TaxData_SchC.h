@@ -3,7 +3,11 @@
 #include "CFloatField.h"
 #include "CRateField.h"
 #include "CTaxData_Form.h"
+#include "NR4IncomeCodes.h"
 
+#include <QString>
+
+#include <array>
 #include <set>
 #include <vector>
 
@@ -30,6 +34,16 @@ public:
         double gross = 0.0;
         double withheld = 0.0;
     };
+    // Income of a slip of a Canadian payer that a section 217 return reports: the row of its
+    // kind, the gross income and the tax deducted from it, and the slip as the row's note names
+    // it ("T4A box 016").
+    struct RowIncome
+    {
+        NR4IncomeCodes::ScheduleCRow row;
+        double gross = 0.0;
+        double withheld = 0.0;
+        QString from;
+    };
     // Part 1 rows of the kinds the slips' income codes name take the slips' gross income, at
     // the rate their withheld tax comes to; those rows take no typing. Other rows keep what the
     // user typed.
@@ -41,6 +55,11 @@ public:
     // with no such slip it keeps what the user typed.
     void takeOASIncome(const std::vector<SlipIncome> &slips);
     bool isFromOASSlips(const CFloatField &amount) const;
+    // The rows of the other slips' kinds (T4A, T4A(P), T4RSP, T4RIF, T4E) take their income
+    // beside the NR4 lines of the same kind, as the NR4 rows do.
+    void takeOtherSlipIncome(const std::vector<RowIncome> &slips);
+    // The other slips in the row of this amount ("T4A box 016, T4E"); empty where none is.
+    QString otherSlipsOf(const CFloatField &amount) const;
 
     // Part 1: eligible income by kind, with the non-resident tax withheld (amount, rate, tax).
     CFloatField fld_OASPension {this, "fld_OASPension", 0.0, 0};
@@ -133,14 +152,20 @@ private:
         CFloatField &tax;
     };
     std::vector<Row> part1Rows();
-    // Fills a row from slips, or empties it when the slips that filled it are gone; true when
-    // slips fill it.
-    static bool fillFromSlips(CFloatField &amount,
-        CFloatField &rate,
-        const std::vector<const SlipIncome *> &slips,
-        bool filledBefore);
+    // The rows the slips fill: the kind, the amount and the rate.
+    struct SlipRow
+    {
+        NR4IncomeCodes::ScheduleCRow kind;
+        CFloatField TaxData_SchC::*amount;
+        CRateField TaxData_SchC::*rate;
+    };
+    static const std::array<SlipRow, 11> &slipRows();
+    // The slips each row takes from; every take fills the rows again from all of them.
+    enum Source { FromNR4, FromOAS, FromOtherSlips, SourceCount };
+    void take(Source source, std::vector<RowIncome> income);
+    void fillRows();
 
-    // The amounts of the rows the NR4 slips fill; worked out anew by each calculation.
-    std::set<const CFloatField *> m_fromNR4Slips;
-    bool m_oasFromSlips = false;
+    std::array<std::vector<RowIncome>, SourceCount> m_income;
+    // The amounts of the rows each source fills; worked out anew by each calculation.
+    std::array<std::set<const CFloatField *>, SourceCount> m_filledBy;
 };

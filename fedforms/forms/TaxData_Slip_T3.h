@@ -6,6 +6,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "IncomeOffTheReturn.h"
 #include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
@@ -16,13 +17,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T3 slip: trust income allocations, possibly held jointly and in a foreign currency.
-class TaxData_Slip_T3 : public CSharableTaxData_Form
+class TaxData_Slip_T3 : public CSharableTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T3();
     ~TaxData_Slip_T3() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void ChangeToNewYearData(bool keepAll) override;

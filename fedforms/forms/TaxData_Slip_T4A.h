@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -12,13 +13,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4A slip: pension, retirement, annuity and other income.
-class TaxData_Slip_T4A : public CTaxData_Form
+class TaxData_Slip_T4A : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4A();
     ~TaxData_Slip_T4A() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void GetDisplayName(CString &name) override;

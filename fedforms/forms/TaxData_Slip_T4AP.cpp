@@ -42,6 +42,7 @@ int TaxData_Slip_T4AP::Calculate02()
 
 void TaxData_Slip_T4AP::Warning(std::list<CString> &messages)
 {
+    offTheReturnWarnings(messages);
     // Together the two month counts may already cover the whole year.
     const int months = wholeCount(box_23.value + box_21.value + 0.05);
     if (!box_16.IsZero() && box_21.IsZero() && months < 12)

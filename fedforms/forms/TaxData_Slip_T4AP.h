@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -12,13 +13,15 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4A(P) slip: Canada or Quebec Pension Plan benefits.
-class TaxData_Slip_T4AP : public CTaxData_Form
+class TaxData_Slip_T4AP : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4AP();
     ~TaxData_Slip_T4AP() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;

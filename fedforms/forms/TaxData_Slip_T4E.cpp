@@ -59,6 +59,7 @@ int TaxData_Slip_T4E::Calculate02()
 
 void TaxData_Slip_T4E::Warning(std::list<CString> &messages)
 {
+    offTheReturnWarnings(messages);
     if (!box_14.IsZero() && box_15.IsZero())
         messages.push_back(
             "Please confirm box 15 of T4E slip is zero, it affects field 23500 on page "

@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -13,13 +14,15 @@ class QWidget;
 class MyDataStream;
 
 // The T4E slip: employment insurance and other benefits.
-class TaxData_Slip_T4E : public CTaxData_Form
+class TaxData_Slip_T4E : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4E();
     ~TaxData_Slip_T4E() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;

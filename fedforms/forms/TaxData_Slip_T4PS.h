@@ -3,6 +3,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 #include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
@@ -13,13 +14,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4PS slip: employees profit sharing plan allocations and payments.
-class TaxData_Slip_T4PS : public CTaxData_Form
+class TaxData_Slip_T4PS : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4PS();
     ~TaxData_Slip_T4PS() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;

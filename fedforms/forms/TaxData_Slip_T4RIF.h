@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -11,13 +12,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4RIF slip: income from a registered retirement income fund.
-class TaxData_Slip_T4RIF : public CTaxData_Form
+class TaxData_Slip_T4RIF : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4RIF();
     ~TaxData_Slip_T4RIF() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;

@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 
 #include <list>
 
@@ -12,13 +13,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T4RSP slip: income from a registered retirement savings plan.
-class TaxData_Slip_T4RSP : public CTaxData_Form
+class TaxData_Slip_T4RSP : public CTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T4RSP();
     ~TaxData_Slip_T4RSP() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;

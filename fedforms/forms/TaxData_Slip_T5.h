@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CSharableTaxData_Form.h"
 #include "CStringField.h"
+#include "IncomeOffTheReturn.h"
 #include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
 
@@ -14,13 +15,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T5 slip: investment income, possibly held jointly and in a foreign currency.
-class TaxData_Slip_T5 : public CSharableTaxData_Form
+class TaxData_Slip_T5 : public CSharableTaxData_Form, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T5();
     ~TaxData_Slip_T5() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void ChangeToNewYearData(bool keepAll) override;

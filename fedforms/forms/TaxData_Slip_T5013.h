@@ -5,6 +5,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
+#include "IncomeOffTheReturn.h"
 #include "PartnershipSlip.h"
 #include "SlipForeignBox.h"
 #include "SlipForeignCountry.h"
@@ -16,13 +17,16 @@ class BaseTaxPage;
 class QWidget;
 
 // The T5013 slip: a partnership's income, claimed in part by each spouse holding a copy.
-class TaxData_Slip_T5013 : public CTaxData_Form, public PartnershipSlip
+class TaxData_Slip_T5013 : public CTaxData_Form, public PartnershipSlip, public IncomeOffTheReturn
 {
     Q_OBJECT
 
 public:
     TaxData_Slip_T5013();
     ~TaxData_Slip_T5013() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void SyncSharedData(CTaxData_Form *edited) override;

@@ -10,6 +10,7 @@
 #include "DataWST2125Busi.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
+#include "IncomeOffTheReturn.h"
 #include "OwnWorksheet.h"
 #include "RegistrationPoint.h"
 #include "StatementAssetRow.h"
@@ -26,7 +27,8 @@ class TaxData_T2125_New : public CSharableTaxData_Form,
                           public StatementCcaAreaA,
                           public StatementHomeUse,
                           public StatementEpop,
-                          public StatementVehicles
+                          public StatementVehicles,
+                          public IncomeOffTheReturn
 {
     Q_OBJECT
 
@@ -36,6 +38,15 @@ public:
         : TaxData_T2125_New(kind.id)
     { }
     ~TaxData_T2125_New() override;
+    // What a non-resident's return leaves off of it, said where it is entered and printed.
+    CString refusedLine() const override { return offTheReturnSentence(); }
+    void Warning(std::list<CString> &messages) override { offTheReturnWarnings(messages); }
+
+    // The business address's province (fld_iProv) chosen as "Outside Canada", after the
+    // provinces and territories: a business carried on abroad.
+    static constexpr int kOutsideCanada = Province::Last + 1;
+    bool carriedOnOutsideCanada() const { return fld_iProv.value == kOutsideCanada; }
+    bool namesPlaceOfBusiness() const { return fld_iProv.value != Province::None; }
 
     bool IsShared() override;
     // The business name, when there is one.

@@ -4,6 +4,8 @@
 #include "TaxData_SchC.h"
 #include "ui_TaxForm_SchC_tab1.h"
 
+#include <QStringList>
+
 TaxForm_SchC_tab1::TaxForm_SchC_tab1(int pageNumber, CTaxData_Form *form, QWidget *owner)
     : DesignedPage(pageNumber, form, owner)
 { }
@@ -32,15 +34,21 @@ void TaxForm_SchC_tab1::GetDataFromDoc()
             = dynamic_cast<CFloatField *>(schC->FindField(amount->objectName().toStdString()));
         if (!rate || !field)
             continue;
-        const bool fromNR4 = schC->isFromNR4Slips(*field);
-        const bool fromOAS = schC->isFromOASSlips(*field);
-        const QString from = fromNR4 ? tr("From the NR4 slips of this income code")
-            : fromOAS ? tr("From the T4A(OAS) slips (box 18 and the tax deducted) and the "
-                           "NR4 slips of income code 44")
-                      : QString();
+        QStringList from;
+        if (schC->isFromNR4Slips(*field))
+            from << tr("the NR4 slips of this income code");
+        if (schC->isFromOASSlips(*field))
+            from << tr("the T4A(OAS) slips (box 18 and the tax deducted) and the NR4 slips of "
+                       "income code 44");
+        const QString others = schC->otherSlipsOf(*field);
+        if (!others.isEmpty())
+            from << tr("the slips %1 (their income and the tax deducted from it)").arg(others);
+        const bool fromSlips = !from.isEmpty();
+        const QString tip
+            = fromSlips ? tr("From %1").arg(from.join(QStringLiteral("; "))) : QString();
         for (DoubleLineEdit *editor : {amount, rate}) {
-            editor->setReadOnly(fromNR4 || fromOAS);
-            editor->setToolTip(from);
+            editor->setReadOnly(fromSlips);
+            editor->setToolTip(tip);
         }
     }
 }

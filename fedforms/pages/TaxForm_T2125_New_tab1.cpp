@@ -51,8 +51,9 @@ void TaxForm_T2125_New_tab1::AssociateFormData()
     ui.fld_percentowner->m_nDecimals = percentDecimals;
     ui.fld_webincome_percent->m_nDecimals = percentDecimals;
     ui.fld_websites->m_nDecimals = 0;
-    // Filled before binding, so that filling writes no field.
-    ui.fld_iProv->LoadProvs();
+    // Filled before binding, so that filling writes no field. "Outside Canada" follows the
+    // provinces and territories: a non-resident's business abroad.
+    ui.fld_iProv->LoadProvsPlus1();
     for (QRadioButton *kind : {ui.fld_IsBusiOrProf_0, ui.fld_IsBusiOrProf_1})
         connect(kind, &QAbstractButton::toggled, this, [this] { showChosenPart(); });
     bindByObjectName(this);

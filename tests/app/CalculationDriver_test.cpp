@@ -1571,6 +1571,9 @@ TEST(CalculationDriver, a_non_resident_gets_no_foreign_tax_credit_and_is_told_wh
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = startDeemedPartner(family);
     t1Of(filer)->fld_177 = 0;
+    // The T5 and the partnership's foreign income stay off a non-resident's return: employment
+    // in Canada gives it a tax for the T2209 to share.
+    setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 20000.0);
     TaxData_Slip_T5013 &slip
         = addForeignPartnershipSlip(*filer, {"Delta LP", "France", 10000.0, 1500.0});
     partnershipIncomeWays()[0].enter(*filer, slip, 10000.0);
@@ -2281,6 +2284,8 @@ TEST(CalculationDriver, schedule_3_lines_the_slips_fill_take_no_typing_on_its_pa
     CFamilyTaxData family {MultiProvsTaxMgrMode_File};
     IndividualTaxData *filer = filerOf(family);
     makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+    // A deemed resident reports the slips whole; a true non-resident leaves them off.
+    t1Of(filer)->fld_177 = 2;
     setAmount(filer->NewSlipData(Slip::T5, 0, 0)->data, "box_18", 200.0);
     setAmount(filer->NewSlipData(Slip::T3, 0, 0)->data, "box_21", 500.0);
     auto *sch3 = dynamic_cast<CTaxData_Schedule_3 *>(filer->GetFormData(Form::SCH3, true));
@@ -2329,6 +2334,8 @@ TEST(CalculationDriver, chart_A_of_T936_sets_the_losses_the_capital_gains_deduct
         CFamilyTaxData family {MultiProvsTaxMgrMode_File};
         IndividualTaxData *filer = filerOf(family);
         makePerson(*filer, 14, "Lise", "046454286", 60000.0, 9000.0);
+        // A deemed resident reports the slips whole; a true non-resident leaves them off.
+        t1Of(filer)->fld_177 = 2;
         setAmount(filer->NewSlipData(Slip::T5, 0, 0)->data, "box_18", 10000.0);
         if (row.t3Box21 > 0.0)
             setAmount(filer->NewSlipData(Slip::T3, 0, 0)->data, "box_21", row.t3Box21);

@@ -108,6 +108,8 @@ TEST_F(DeductionFormsDriver, T1229_and_Schedule_12_lines_follow_their_forms_and_
 
 TEST_F(DeductionFormsDriver, T90_is_made_from_exempt_slips_and_caps_schedule_6)
 {
+    // A deemed resident reports the T4E whole; a true non-resident leaves it off.
+    t1()->fld_177 = 2;
     addSlip(t4Slip, "box_71", 30000.0);
     CTaxData_Form *t4e = addSlip(t4eSlip, "box_18", 3000.0);
     setAmount(t4e, "box_14", 3000.0);

@@ -591,3 +591,48 @@ TEST_F(PdfPrint, the_return_whose_once_a_family_claim_gives_way_says_so_on_paper
         EXPECT_FALSE(bobSchedule6.contains(QLatin1String(gone))) << gone;
     QFile::remove(produced);
 }
+
+// A true non-resident with a T4 of 40,000, a T4A pension (box 016) of 12,000 with 1,800 deducted
+// and a partnership in France (box 104 10,000, of which box 119 is foreign): the paper's
+// Schedule A holds the pension on its row of Canadian income the return does not report and the
+// partnership's on its row of foreign income, and the T4A prints the sentence its page shows.
+TEST_F(PdfPrint, a_non_residents_income_left_off_prints_on_schedule_a_and_its_slip_says_why)
+{
+    ClosingHandler messages;
+    CTaxData_Form *t4 = nullptr;
+    CFamilyTaxData *family = printableReturn("", "", &t4);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *pension = filer->NewSlipData(Slip::T4A, 0, 0)->data;
+    setAmount(pension, "box_16", 12000.0);
+    setAmount(pension, "box_22", 1800.0);
+    CTaxData_Form *partnership = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+    setAmount(partnership, "box_104", 10000.0);
+    setAmount(partnership, "box_119", 10000.0);
+    setAmount(partnership, "box_172", 1500.0);
+    // The window keeps the return, whose slip's sentence is read after the print.
+    QFileInfo file(returnFile);
+    Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
+    CString pdfPath;
+    window.CreatePDF(0, 0, 0, 16, &pdfPath);
+    const QString produced = pdfPath.toQString();
+    ASSERT_FALSE(produced.isEmpty()) << qPrintable(lastMessage(messages));
+    // The paper wraps long captions and sentences where it may: compared without the breaks.
+    const auto unbroken = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    };
+    const QString text = pdfText(produced);
+    const QString printed = unbroken(text);
+    QFile::remove(produced);
+    // Each row's first line holds its amount.
+    for (const auto &[caption, amount] :
+        {std::pair {"Income of your other Canadian slips not on your return", "12,000.00"},
+            std::pair {"Foreign income of your slips and business statements", "10,000.00"}}) {
+        const QStringList rows = text.split(QLatin1Char('\n')).filter(QLatin1String(caption));
+        ASSERT_EQ(rows.size(), 1) << caption;
+        EXPECT_TRUE(rows.front().trimmed().endsWith(QLatin1String(amount)))
+            << rows.front().toStdString();
+    }
+    const QString sentence = pension->refusedLine().toQString();
+    EXPECT_TRUE(sentence.contains(QLatin1String("1,800.00"))) << sentence.toStdString();
+    EXPECT_TRUE(printed.contains(unbroken(sentence))) << sentence.toStdString();
+}

@@ -53,6 +53,9 @@ struct Person
         t1->fld_LastName = "Lee";
     }
     CTaxData_Form &add(ENUMTYPE_SLIP slipId) { return *data.NewSlipData(slipId, 0, 0)->data; }
+    // A deemed resident (T1 line 17700) reports every slip whole, as a resident does; a true
+    // non-resident leaves the slips' Part XIII and foreign income off.
+    void deemedResident() { t1->fld_177 = 2; }
     template <class Form>
     Form &form(ENUMTYPE_FORM formId)
     {
@@ -186,6 +189,7 @@ TEST(SlipPosting, slip_boxes_reach_their_lines)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Person p;
+        p.deemedResident();
         CTaxData_Form &slip = p.add(c.slip);
         for (const auto &box : c.boxes)
             setBox(slip, box.first, box.second);
@@ -197,6 +201,7 @@ TEST(SlipPosting, slip_boxes_reach_their_lines)
 TEST(SlipPosting, amounts_do_not_pile_up_over_passes)
 {
     Person p;
+    p.deemedResident();
     setBox(p.add(T4), "box_22", 9000);
     setBox(p.add(T3), "box_35", 12000);
     p.step1();
@@ -264,6 +269,7 @@ TEST(SlipPosting, indian_act_income_keeps_form_t90)
 TEST(SlipPosting, t5_payers_fill_schedule_4_lines_then_overflow)
 {
     Person p;
+    p.deemedResident();
     auto &sch4 = p.form<TaxData_Sch4>(5);
     for (int i = 1; i <= 11; ++i) {
         CTaxData_Form &t5 = p.add(T5);
@@ -907,6 +913,7 @@ TEST(SlipPosting, schedule_4_slip_amounts_start_afresh_each_pass)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Person p;
+        p.deemedResident();
         setBox(p.add(c.slip), c.box, c.amount);
         p.step1();
         p.step1();

@@ -414,6 +414,7 @@ TEST(DataWST1F12200, stores_text_amounts_and_the_count_in_form_order)
         "fld_partnership_3",
         "fld_partnership_specify_4",
         "fld_partnership_4",
+        "fld_partnership_foreign",
         "fld_ws_12200",
         "fld_review_122",
         "fld_122_6784",

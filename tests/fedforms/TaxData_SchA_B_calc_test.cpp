@@ -194,3 +194,53 @@ TEST_F(TaxData_SchA_B_calc, notes_line_4_typed_beside_the_nr4_row)
         }
     }
 }
+
+// The rows the calculation fills with the Canadian and the foreign income of a non-resident's
+// slips and statements, beside the lines typed for the same kinds of income: noted with both
+// amounts, as the NR4 row is; either alone is no fault.
+TEST_F(TaxData_SchA_B_calc, notes_lines_typed_beside_the_slips_rows)
+{
+    const struct
+    {
+        const char *name;
+        CFloatField TaxData_SchA_B::*typed;
+        double typedAmount;
+        CFloatField TaxData_SchA_B::*row;
+        const char *shown; // null: no message
+    } cases[] = {
+        {"line 2 alone", &TaxData_SchA_B::fld_NetInterest, 300.0, nullptr, nullptr},
+        {"the Canadian row alone", nullptr, 0.0, &TaxData_SchA_B::fld_CanIncSlips, nullptr},
+        {"line 2 and the Canadian row",
+            &TaxData_SchA_B::fld_NetInterest,
+            300.0,
+            &TaxData_SchA_B::fld_CanIncSlips,
+            "Schedule A lines 2 and 4 hold 300.00 beside the 1,500.00 of Canadian income"},
+        {"line 11 and the foreign row",
+            &TaxData_SchA_B::fld_OutNetBusiInc,
+            300.0,
+            &TaxData_SchA_B::fld_OutIncSlips,
+            "Schedule A lines 6 to 12 hold 300.00 beside the 1,500.00 of foreign income"},
+        // Canadian income typed beside the foreign row is not the same income.
+        {"line 2 and the foreign row",
+            &TaxData_SchA_B::fld_NetInterest,
+            300.0,
+            &TaxData_SchA_B::fld_OutIncSlips,
+            nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxData_SchA_B schedule;
+        if (c.typed)
+            schedule.*c.typed = c.typedAmount;
+        if (c.row)
+            schedule.*c.row = 1500.0;
+        std::list<CString> messages;
+        EXPECT_EQ(schedule.Validate(0, messages), c.shown ? 1 : 0);
+        ASSERT_EQ(messages.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            const QString text = messages.front().toQString();
+            EXPECT_TRUE(text.startsWith(QLatin1String(c.shown))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String("counted twice"))) << text.toStdString();
+        }
+    }
+}

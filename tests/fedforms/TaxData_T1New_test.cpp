@@ -331,11 +331,12 @@ TEST(T1Record, writing_and_reading_back_keeps_every_field_worksheet_and_medical_
     written.m_f410Credit = 475;
     written.m_dNetIncomeForCredits = 50000;
     int result = -1;
-    const QByteArray bytes = writeFormRecord(written, 66080, &result);
+    // The version this edition writes, which stores every field of the record.
+    const QByteArray bytes = writeFormRecord(written, FileVersion::Current, &result);
     ASSERT_EQ(result, 0);
 
     TaxData_T1New read;
-    ASSERT_EQ(readFormRecord(read, bytes, 66080), 0);
+    ASSERT_EQ(readFormRecord(read, bytes, FileVersion::Current), 0);
     for (size_t i = 0; i < read.fields().size(); ++i)
         EXPECT_TRUE(read.fields()[i]->ValueEquals(*written.fields()[i]))
             << read.fields()[i]->GetKey();

@@ -25,6 +25,9 @@ ROWS = [
     # The NR4 income the return keeps off: filled by the calculation.
     Amount('fld_CanOtherIncNR4', 'NR4 income not on your return (its tax withheld is the final '
            'tax)', code='+', state=CALCULATED),
+    # The Canadian income of the other slips the return keeps off: filled by the calculation.
+    Amount('fld_CanIncSlips', 'Income of your other Canadian slips not on your return (taxed at '
+           'source, or exempt)', code='+', state=CALCULATED),
     Total('fld_CanTotalInc', 'Add lines 1 to 4', copy='fld_CanTotalInc_1', copy_code='=>',
           state=DISPLAY, line='5'),
     Heading('Income from sources outside Canada', 10),
@@ -36,6 +39,10 @@ ROWS = [
     Amount('fld_OutNetBusiInc', 'Net business income', line='11'),
     Amount('fld_OutOtherInc', 'Other foreign-source income (specify):', code='+', line='12',
            specify='fld_OutOtherIncSpec'),
+    # The foreign income of the slips and of the statements of businesses abroad: filled by the
+    # calculation.
+    Amount('fld_OutIncSlips', 'Foreign income of your slips and business statements (reported '
+           'only here)', code='+', state=CALCULATED),
     Total('fld_OutTotalInc', 'Add lines 6 to 12', copy='fld_OutTotalInc_1', copy_code='=>',
           state=DISPLAY, line='13'),
     Amount('fld_NetWorldInc', 'Add lines 5 and 13', code='16700=', result='Net World Income',

@@ -2,7 +2,7 @@
 it this person claims in Canadian dollars (shown only: the calculation sets it)."""
 
 from pagegen.rows import UNDERLINE, Amount, Caption, Check, Free, Text
-from pages._slips import SHARE_WIDTHS, box, check, end, top
+from pages._slips import SHARE_WIDTHS, box, check, end, off_the_return, top
 
 LAYOUT = 'cell_grid'
 
@@ -12,6 +12,7 @@ def share(number, caption):
 
 
 ROWS = top(last_column=4) + [
+    off_the_return(4),
     Free(((1, 2, Caption('Name:')), (3, 2, Text('box_name')))),
     Free(((1, 2, Caption('Currency Name: (CAD,USD,EUR etc)')), (3, 1, Text('box_curcy_name',
                                                                            max_length=20)))),

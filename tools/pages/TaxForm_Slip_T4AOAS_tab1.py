@@ -1,11 +1,12 @@
 """The T4A(OAS) slip page: title and the pension boxes."""
 
-from pages._slips import WIDTHS, box, end, name, top
+from pages._slips import WIDTHS, box, end, name, off_the_return, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'CSlipData_T4AOAS'
 
 ROWS = top('Statement of Old Age Security') + [
+    off_the_return(),
     name('Slip Title:', 'box_title'),
     None,
     box('18', 'Box 18 - Taxable pension paid'),

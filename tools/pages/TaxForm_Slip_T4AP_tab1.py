@@ -1,11 +1,12 @@
 """The T4A(P) slip page: the plan, the benefits and box 20, their total, shown only."""
 
 from pagegen.rows import CALCULATED, Free, Radios, UNDERLINE, Caption
-from pages._slips import WIDTHS, box, check, end, name, top
+from pages._slips import WIDTHS, box, check, end, name, off_the_return, top
 
 LAYOUT = 'cell_grid'
 
 ROWS = top('Statement of Canada Pension Plan Benefits') + [
+    off_the_return(),
     name('Name:', 'box_title'),
     Caption('Is this benefit a CPP or QPP benefit?', UNDERLINE),
     Free(((2, 2, Radios('box_IsCPP', ('Canada Pension Plan', 'Quebec Pension Plan'))),)),

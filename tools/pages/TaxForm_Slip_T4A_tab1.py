@@ -1,7 +1,7 @@
 """The first T4A slip page: title, flags and the boxes from 15 to 150."""
 
 from pagegen.rows import UNDERLINE, Amount, Caption, Check, Code, Free, Radios
-from pages._slips import WIDTHS, box, check, end, name, text_box, top
+from pages._slips import WIDTHS, box, check, end, name, off_the_return, text_box, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_Slip_T4A'
@@ -13,6 +13,7 @@ def note(number, caption, text):
 
 
 ROWS = top('Statement of Pension, Retirement, Annuity, and Other Income') + [
+    off_the_return(),
     name('Enter a title for this slip:', 'box_title'),
     check('box_spouseofdeath', 'Check if you receive this slip due to the death of spouse or '
           'common-law partner'),

@@ -1,11 +1,12 @@
 """The T4E slip page: title, the Indian Act exemption, the repayment rate and the benefit boxes."""
 
 from pagegen.rows import UNDERLINE, Amount, Caption, Free
-from pages._slips import WIDTHS, box, check, end, name, top
+from pages._slips import WIDTHS, box, check, end, name, off_the_return, top
 
 LAYOUT = 'cell_grid'
 
 ROWS = top('Statement of Employment Insurance Benefits') + [
+    off_the_return(),
     name('Slip Title:', 'box_title'),
     check('box_IsIndian', 'Tax exempt income under Section 87 of the Canadian Indian Act'),
     None,

@@ -1,11 +1,12 @@
 """The T4PS slip page: nickname and the allocation boxes."""
 
-from pages._slips import WIDTHS, box, end, name, text_box, top
+from pages._slips import WIDTHS, box, end, name, off_the_return, text_box, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_Slip_T4PS'
 
 ROWS = top('Statement of Employees Profit Sharing Plan Allocations and Payments') + [
+    off_the_return(),
     name('Enter a nickname for this slip:'),
     None,
     box('24', 'Actual amount of other than eligible dividends'),

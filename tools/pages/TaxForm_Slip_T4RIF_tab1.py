@@ -1,11 +1,12 @@
 """The T4RIF slip page: title, the two death flags and the boxes; the Quebec tax is box J."""
 
-from pages._slips import WIDTHS, box, check, end, name, top
+from pages._slips import WIDTHS, box, check, end, name, off_the_return, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_Slip_T4RIF'
 
 ROWS = top('Statement of Income From A Registered Retirement Income Fund') + [
+    off_the_return(),
     name('Title:', 'box_title'),
     check('box_spousedeath', "Please check this box if you received the income from a deceased "
           "spouse's RRIF."),

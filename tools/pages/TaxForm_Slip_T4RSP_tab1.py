@@ -1,11 +1,12 @@
 """The T4RSP slip page: title, the death and spousal plan flags and the boxes."""
 
-from pages._slips import WIDTHS, box, check, end, name, top
+from pages._slips import WIDTHS, box, check, end, name, off_the_return, top
 
 LAYOUT = 'cell_grid'
 FORM_CLASS = 'TaxData_Slip_T4RSP'
 
 ROWS = top('Statement of RRSP Income') + [
+    off_the_return(),
     name('Enter a title for this slip:', 'box_title'),
     check('box_bSpouseDeath', 'Check if you received this slip because of the death of your '
           'spouse or common-law partner.'),

@@ -4,7 +4,7 @@ keys keep the old ones. The boxes the slip has no room for go on forms of their 
 notes at the foot name with the menu that adds them."""
 
 from pagegen.rows import Amount, Caption, Free, Text
-from pages._slips import WIDTHS, box, check, end, field, text_box, top
+from pages._slips import WIDTHS, box, check, end, field, off_the_return, text_box, top
 
 LAYOUT = 'cell_grid'
 
@@ -16,6 +16,7 @@ def note(name, text):
     return Free(((1, 3, Caption(text, name=name, wrap=True)),))
 
 ROWS = top('Statement of Partnership Income') + [
+    off_the_return(),
     check('box_m_isForeignSlip', 'This tax slip is from foreign country.'),
     field('Partnership Name', Text('box_name', max_length=20)),
     field('Partnership ID', Text('box_partnershipID', max_length=20)),

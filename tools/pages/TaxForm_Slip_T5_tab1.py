@@ -2,7 +2,7 @@
 this person claims (shown only: the slip calculates it, box 13 from its four interests)."""
 
 from pagegen.rows import DISPLAY, UNDERLINE, Amount, Caption, Check, Free, Text
-from pages._slips import SHARE_WIDTHS, box, check, end, top
+from pages._slips import SHARE_WIDTHS, box, check, end, off_the_return, top
 
 LAYOUT = 'cell_grid'
 
@@ -17,6 +17,7 @@ def interest(key, caption):
 
 
 ROWS = top(last_column=4) + [
+    off_the_return(4),
     Free(((1, 2, Caption('From:')), (3, 2, Text('box_name')))),
     Free(((1, 2, Caption('Currency Name: (CAD,USD,EUR etc)')), (3, 1, Text('box_curcy_name',
                                                                            max_length=20)))),

@@ -10,8 +10,14 @@ from pagegen.rows import (CALCULATED, DISPLAY, Amount, Button, Caption, Check, C
 
 LAYOUT = 'caption_columns'
 
+# Shown by the page when a non-resident's return leaves the business off, with the reason.
+OFF_THE_RETURN = ('Not taxed on this return: a non-resident\'s return taxes only businesses '
+                  'carried on in Canada, and the net income of a business carried on outside '
+                  'Canada is reported only on Schedule A.')
+
 TOP = [
     Rule(),
+    Caption(OFF_THE_RETURN, name='lblLineRefused', wrap=True, note=True),
     Check('fld_bPlacementAgencyIncome', 'Check if this self-employment income is reported on a T4 '
           'slip,'),
     Caption('such as Placement Agency Income (e.g. box 20 of T4 has code 11 assigned.)'),
@@ -25,7 +31,7 @@ IDENTIFICATION = Table([
      Text('fld_businessname', 'Business name'),
      Text('fld_mainprod', 'Main product or service'),
      Text('fld_businessaddr', 'Business address:'),
-     Combo('fld_iProv', 'Province or territory'),
+     Combo('fld_iProv', 'Province or territory (or Outside Canada)'),
      Text('fld_partnerID', 'Partnership identification number', max_length=9, mask='999999999'),
      Text('fld_taxshelter_num', 'Tax shelter identification number', max_length=20)],
     [Text('fld_SIN', 'Social Insurance Number', max_length=10,

@@ -57,3 +57,13 @@ def check(key, text, span=3):
 
 def end():
     return [Rule()]
+
+
+OFF_THE_RETURN = ('Not taxed on this return: a non-resident\'s return taxes only income earned in '
+                  'Canada, and reports the income of this slip that it leaves off on Schedule A.')
+
+
+def off_the_return(span=3):
+    """The note a non-resident's return shows when it leaves income of the slip off, with the
+    reason and what becomes of its tax deducted: the page fills the sentence, or hides it."""
+    return Free(((1, span, Caption(OFF_THE_RETURN, name='lblLineRefused', wrap=True, note=True)),))

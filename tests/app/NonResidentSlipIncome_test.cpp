@@ -1,0 +1,645 @@
+#include "NonResidentSlipIncome.h"
+
+#include "CFamilyTaxData.h"
+#include "CFloatField.h"
+#include "CIntField.h"
+#include "CStringField.h"
+#include "IndividualTaxData.h"
+#include "PartnershipIncomeWays.h"
+#include "RecordingMessageHandler.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SampleReturns.h"
+#include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
+#include "TaxData_T2209_2036.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <list>
+#include <vector>
+
+namespace {
+
+constexpr double cent = 0.01;
+
+IndividualTaxData &filerOf(CFamilyTaxData &family)
+{
+    return *family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+}
+
+TaxData_T1New &t1Of(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_T1New &>(*person.GetFormData(Form::T1, false));
+}
+
+TaxData_SchA_B *scheduleAOf(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_SchA_B *>(person.GetFormData(Form::SCHA_B, false));
+}
+
+TaxData_SchC *scheduleCOf(IndividualTaxData &person)
+{
+    return dynamic_cast<TaxData_SchC *>(person.GetFormData(Form::SCHC, false));
+}
+
+CTaxData_Form &addSlip(IndividualTaxData &person, ENUMTYPE_SLIP kind, const char *payer = nullptr)
+{
+    CTaxData_Form &slip = *person.NewSlipData(kind, 0, 0)->data;
+    for (const char *key : {"box_title", "box_name"}) {
+        if (auto *name = dynamic_cast<CStringField *>(slip.FindField(key)); name && payer)
+            *name = CString(payer);
+    }
+    return slip;
+}
+
+using Boxes = std::vector<std::pair<const char *, double>>;
+
+void setBoxes(CTaxData_Form &slip, const Boxes &boxes)
+{
+    for (const auto &[key, value] : boxes)
+        ASSERT_TRUE(setAmount(&slip, key, value)) << key;
+}
+
+// A business statement of 1,000 of sales, all of it the person's, at a place of business.
+TaxData_T2125_New &addBusiness(IndividualTaxData &person, int place, const char *name)
+{
+    auto &t2125 = dynamic_cast<TaxData_T2125_New &>(
+        *person.NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
+    t2125.fld_IsBusiOrProf = 0;
+    t2125.fld_businessname = CString(name);
+    t2125.fld_percentowner = 100.0;
+    t2125.fld_iProv = place;
+    t2125.m_wsBusiSales.fld_ws_a = 1000.0;
+    return t2125;
+}
+
+std::list<CString> warningsOf(CTaxData_Form &record)
+{
+    std::list<CString> warnings;
+    record.Warning(warnings);
+    return warnings;
+}
+
+bool saysAll(const CString &sentence, std::initializer_list<const char *> parts)
+{
+    const QString text = sentence.toQString();
+    return std::all_of(parts.begin(), parts.end(), [&text](const char *part) {
+        return text.contains(QString::fromUtf8(part));
+    });
+}
+
+// The kinds of return the table runs on: who leaves income off (a true non-resident's and a
+// section 217 return) and who reports every slip whole (the others; a section 216 return none).
+struct Kind
+{
+    const char *name;
+    ReturnKind kind;
+    void (*start)(IndividualTaxData &person);
+};
+
+const Kind kinds[] = {
+    {"a true non-resident",
+        ReturnKind::NonResident,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::NonResident);
+        }},
+    {"a section 217 return",
+        ReturnKind::Section217,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::Section217);
+        }},
+    {"a deemed resident",
+        ReturnKind::DeemedResident,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::NonResident);
+            t1Of(person).fld_177 = 2;
+        }},
+    {"an emigrant",
+        ReturnKind::Emigrant,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::ON);
+            t1Of(person).fld_DODepart = QDate(2023, 7, 1);
+        }},
+    {"an immigrant",
+        ReturnKind::Immigrant,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::ON);
+            t1Of(person).fld_DOEntry = QDate(2023, 7, 1);
+        }},
+    {"a resident all year",
+        ReturnKind::ResidentAllYear,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::ON);
+        }},
+    // A section 216 return is its T1159 alone, which reports rents: it has no T1.
+    {"a section 216 return",
+        ReturnKind::Section216,
+        [](IndividualTaxData &person) {
+            startSingleReturn(person, Province::Section216);
+        }},
+};
+
+enum class Source { Canadian, Foreign, EarnedInCanada };
+
+using Line = double (*)(TaxData_T1New &t1);
+
+// One place a person enters income: what it is, the line of the return it reaches on a return
+// that reports it and what that line holds (as the line counts it), and the Schedule A line it
+// reaches instead on a true non-resident's return (as paid). A section 217 return reports the
+// Canadian benefits its election covers, on the row of Schedule C of their kind.
+struct Entry
+{
+    const char *name;
+    std::function<void(IndividualTaxData &)> enter;
+    Line line;
+    double onLine;
+    Source source;
+    CFloatField TaxData_SchC::*scheduleCRow;
+    // Typed on a worksheet of the T1, which a section 216 return does not have.
+    bool onT1Worksheet = false;
+};
+
+const Line line10100 = [](TaxData_T1New &t1) {
+    return t1.fld_101.value;
+};
+const Line line11300 = [](TaxData_T1New &t1) {
+    return t1.fld_113.value;
+};
+const Line line11400 = [](TaxData_T1New &t1) {
+    return t1.fld_114.value;
+};
+const Line line11500 = [](TaxData_T1New &t1) {
+    return t1.fld_115.value;
+};
+const Line line11900 = [](TaxData_T1New &t1) {
+    return t1.fld_119.value;
+};
+const Line line12000 = [](TaxData_T1New &t1) {
+    return t1.fld_12000.value;
+};
+const Line line12100 = [](TaxData_T1New &t1) {
+    return t1.fld_121.value;
+};
+const Line line12200 = [](TaxData_T1New &t1) {
+    return t1.fld_122.value;
+};
+const Line line12900 = [](TaxData_T1New &t1) {
+    return t1.fld_129.value;
+};
+const Line line13000 = [](TaxData_T1New &t1) {
+    return t1.fld_130.value;
+};
+const Line line13500 = [](TaxData_T1New &t1) {
+    return t1.fld_135.value;
+};
+const Line noLine = [](TaxData_T1New &) {
+    return 0.0;
+};
+
+std::vector<Entry> entries()
+{
+    using C = TaxData_SchC;
+    const auto slip = [](ENUMTYPE_SLIP kind, Boxes boxes) {
+        return [kind, boxes](IndividualTaxData &person) {
+            setBoxes(addSlip(person, kind, "Payer"), boxes);
+        };
+    };
+    std::vector<Entry> rows = {
+        // Interest from Canadian sources, exempt from Part XIII at arm's length.
+        {"T5 interest (box 13)",
+            slip(Slip::T5, {{"box_9909", 1000.0}}),
+            line12100,
+            1000.0,
+            Source::Canadian,
+            nullptr},
+        // Eligible dividends: 1,000 paid, 1,380 taxable with the 38 % gross-up.
+        {"T5 eligible dividends (boxes 24 and 25)",
+            slip(Slip::T5, {{"box_24", 1000.0}, {"box_25", 1380.0}}),
+            line12000,
+            1380.0,
+            Source::Canadian,
+            nullptr},
+        {"T5 foreign income (box 15)",
+            slip(Slip::T5, {{"box_15", 1000.0}}),
+            line12100,
+            1000.0,
+            Source::Foreign,
+            nullptr},
+        {"T3 other income (box 26)",
+            slip(Slip::T3, {{"box_26", 1000.0}}),
+            line13000,
+            1000.0,
+            Source::Canadian,
+            nullptr},
+        {"T3 foreign non-business income (box 25)",
+            slip(Slip::T3, {{"box_25", 1000.0}}),
+            line12100,
+            1000.0,
+            Source::Foreign,
+            nullptr},
+        {"T4A pension (box 016)",
+            slip(Slip::T4A, {{"box_16", 1000.0}}),
+            line11500,
+            1000.0,
+            Source::Canadian,
+            &C::fld_OtherPension},
+        // Patronage allocations are Part XIII income the election does not cover.
+        {"T4A patronage allocations (box 030)",
+            slip(Slip::T4A, {{"box_30", 1000.0}}),
+            line13000,
+            1000.0,
+            Source::Canadian,
+            nullptr},
+        {"T4A supplementary unemployment benefit plan (box 152)",
+            slip(Slip::T4A, {{"box_152", 1000.0}}),
+            [](TaxData_T1New &t1) { return t1.fld_104.value; },
+            1000.0,
+            Source::Canadian,
+            &C::fld_SuppUnemploy},
+        // Wage-loss replacement benefits are employment income, earned in Canada.
+        {"T4A wage-loss replacement (box 107)",
+            slip(Slip::T4A, {{"box_107", 1000.0}}),
+            [](TaxData_T1New &t1) { return t1.fld_104.value; },
+            1000.0,
+            Source::EarnedInCanada,
+            nullptr},
+        {"T4A(P) retirement benefit (box 14)",
+            slip(Slip::T4AP, {{"box_14", 1000.0}}),
+            line11400,
+            1000.0,
+            Source::Canadian,
+            &C::fld_CPPBenefit},
+        {"T4A(OAS) taxable pension (box 18)",
+            slip(Slip::T4AOAS, {{"box_18", 1000.0}}),
+            line11300,
+            1000.0,
+            Source::Canadian,
+            &C::fld_OASPension},
+        {"T4RSP withdrawal (box 22)",
+            slip(Slip::T4RSP, {{"box_22", 1000.0}}),
+            line12900,
+            1000.0,
+            Source::Canadian,
+            &C::fld_RRSPPayment},
+        // Under 65, a RRIF payment is other income.
+        {"T4RIF taxable amount (box 16)",
+            slip(Slip::T4RIF, {{"box_16", 1000.0}}),
+            line13000,
+            1000.0,
+            Source::Canadian,
+            &C::fld_RRIFPayment},
+        {"T4E benefits (box 14)",
+            slip(Slip::T4E, {{"box_14", 1000.0}}),
+            line11900,
+            1000.0,
+            Source::Canadian,
+            &C::fld_EIBenefit},
+        // Box 135, kept under box_55.
+        {"T5013 foreign dividends and interest (box 135)",
+            slip(Slip::T5013, {{"box_55", 1000.0}}),
+            line12100,
+            1000.0,
+            Source::Foreign,
+            nullptr},
+        // Not on a line of the T1 at all; world income all the same.
+        {"T4PS foreign non-business income (box 37)",
+            slip(Slip::T4PS, {{"box_37", 1000.0}}),
+            noLine,
+            0.0,
+            Source::Foreign,
+            nullptr},
+        {"a T2125 of a business outside Canada",
+            [](IndividualTaxData &person) {
+                addBusiness(person, TaxData_T2125_New::kOutsideCanada, "Atelier Lyon");
+            },
+            line13500,
+            1000.0,
+            Source::Foreign,
+            nullptr},
+        {"a T2125 of a business in Ontario",
+            [](IndividualTaxData &person) { addBusiness(person, Province::ON, "Shop Ottawa"); },
+            line13500,
+            1000.0,
+            Source::EarnedInCanada,
+            nullptr},
+        {"T4 employment income (box 14)",
+            slip(Slip::T4, {{"box_14", 1000.0}}),
+            line10100,
+            1000.0,
+            Source::EarnedInCanada,
+            nullptr},
+    };
+    // A foreign partnership's business income (box 119, with the tax paid abroad in box 172),
+    // wherever the person reports it: line 12200 or line 13500.
+    const std::vector<PartnershipIncomeWay> &ways = partnershipIncomeWays();
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        const PartnershipIncomeWay &way = ways[i];
+        // The slip's box 104 and the worksheet's rows are line 12200; a partnership statement's
+        // business entry and a partner's T2125 line 13500.
+        const bool onLine12200 = i < 2;
+        rows.push_back({way.name,
+            [&way](IndividualTaxData &person) {
+                way.enter(person,
+                    addForeignPartnershipSlip(person, {"Delta LP", "France", 1000.0, 150.0}),
+                    1000.0);
+            },
+            onLine12200 ? line12200 : line13500,
+            1000.0,
+            Source::Foreign,
+            nullptr,
+            i == 1});
+    }
+    return rows;
+}
+
+} // namespace
+
+// Every slip and every place of entry, on each kind of return: a true non-resident's return
+// leaves the Canadian income its payer withholds non-resident tax on, and all foreign income, off
+// its lines (total income line 15000 and net income with them) and counts it on Schedule A as
+// paid, Canadian and foreign each on its own line; a section 217 return reports the Canadian
+// benefits its election covers, on their Schedule C row, and leaves the rest off as the
+// non-resident's; a deemed resident, an emigrant, an immigrant and a resident all year report it
+// all as before, and a section 216 return, which has no T1, none of it. Each row
+// is 1,000 of income; line 15000 holds only what the row's line holds.
+TEST(
+    NonResidentSlipIncome, each_slip_and_place_reaches_its_line_or_schedule_a_by_the_kind_of_return)
+{
+    for (const Kind &kind : kinds) {
+        for (const Entry &entry : entries()) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + entry.name);
+            if (kind.kind == ReturnKind::Section216 && entry.onT1Worksheet)
+                continue;
+            CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+            IndividualTaxData &person = filerOf(family);
+            kind.start(person);
+            entry.enter(person);
+            family.Calculate(-1, nullptr);
+            ASSERT_EQ(person.returnKind(), kind.kind);
+            if (kind.kind == ReturnKind::Section216) {
+                EXPECT_EQ(person.GetFormData(Form::T1, false), nullptr);
+                EXPECT_EQ(scheduleAOf(person), nullptr);
+                continue;
+            }
+
+            TaxData_T1New &t1 = t1Of(person);
+            const bool leavesOff
+                = kind.kind == ReturnKind::NonResident || kind.kind == ReturnKind::Section217;
+            const bool elected = kind.kind == ReturnKind::Section217 && entry.scheduleCRow;
+            const bool reported = !leavesOff || entry.source == Source::EarnedInCanada || elected;
+            const double onLine = reported ? entry.onLine : 0.0;
+            EXPECT_NEAR(entry.line(t1), onLine, cent);
+            EXPECT_NEAR(t1.fld_150.value, onLine, cent);
+            TaxData_SchA_B *scheduleA = scheduleAOf(person);
+            ASSERT_EQ(scheduleA != nullptr, leavesOff);
+            if (scheduleA) {
+                const double off = reported ? 0.0 : 1000.0;
+                EXPECT_NEAR(scheduleA->fld_CanIncSlips.value,
+                    entry.source == Source::Canadian ? off : 0.0,
+                    cent);
+                EXPECT_NEAR(scheduleA->fld_OutIncSlips.value,
+                    entry.source == Source::Foreign ? off : 0.0,
+                    cent);
+                // Line 14: net income and the income the return leaves off.
+                EXPECT_NEAR(scheduleA->fld_NetWorldInc.value, t1.fld_236.value + off, cent);
+            }
+            if (TaxData_SchC *scheduleC = scheduleCOf(person); scheduleC && entry.scheduleCRow) {
+                EXPECT_NEAR((scheduleC->*entry.scheduleCRow).value, elected ? 1000.0 : 0.0, cent);
+            }
+        }
+    }
+}
+
+namespace {
+
+// A non-resident employed in Ontario: a T4 of 30,000 with the 2023 CPP and EI deducted and 3,000
+// of income tax. CPP (30,000 - 3,500) x 5.95 % = 1,576.75: the base 4.95 % 1,311.75 a credit
+// (line 30800), the first additional 1 % 265.00 a deduction (line 22215); EI 1.63 % x 30,000 =
+// 489.00 (line 31200). Net and taxable income (lines 23600, 26000) 30,000 - 265 = 29,735; tax on
+// it 29,735 x 15 % = 4,460.25.
+void employInOntario(IndividualTaxData &person)
+{
+    CTaxData_Form &t4 = addSlip(person, Slip::T4, "Maple Co");
+    setBoxes(t4,
+        {{"box_14", 30000.0},
+            {"box_16", 1576.75},
+            {"box_18", 489.0},
+            {"box_22", 3000.0},
+            {"box_24", 30000.0},
+            {"box_26", 30000.0}});
+    dynamic_cast<CIntField &>(*t4.FindField("box_prov")) = Province::ON;
+}
+
+// Under 90 %, Schedule B Part A allows 15 % of the CPP and EI amounts (lines 30800 and 31200):
+// (1,311.75 + 489.00) x 15 % = 270.1125 (line 8), and the basic federal tax (line 42900) is
+// 4,460.25 - 270.1125 = 4,190.1375.
+void expectOntarioEmploymentUnder90Percent(IndividualTaxData &person)
+{
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_101.value, 30000.0, cent);
+    EXPECT_NEAR(t1.fld_22215.value, 265.0, cent);
+    EXPECT_NEAR(t1.fld_236.value, 29735.0, cent);
+    EXPECT_NEAR(t1.fld_260.value, 29735.0, cent);
+    EXPECT_NEAR(t1.fld_308.value, 1311.75, cent);
+    EXPECT_NEAR(t1.fld_312.value, 489.0, cent);
+    TaxData_SchA_B *scheduleA = scheduleAOf(person);
+    ASSERT_NE(scheduleA, nullptr);
+    EXPECT_FALSE(scheduleA->isF350MaybeRate90());
+    EXPECT_NEAR(scheduleA->fld_partA_amount8.value, 270.1125, cent);
+    EXPECT_NEAR(t1.fld_350Maybe.value, 270.1125, cent);
+    EXPECT_NEAR(t1.fld_429.value, 4190.1375, cent);
+}
+
+} // namespace
+
+// A T5013 of a partnership in France, box 104 10,000 of which box 119 is foreign, 1,500 of tax
+// paid there: line 12200 0, the income of the T4 alone. Schedule A: line 1 29,735, line 13 the
+// foreign 10,000, line 14 39,735; 29,735 / 39,735 = 74.83 % is under 90 %. Line 40500 is 0 and
+// the T2209 says why.
+TEST(NonResidentSlipIncome, a_partnership_abroad_leaves_a_non_residents_lines_for_schedule_a)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::NonResident);
+    employInOntario(person);
+    TaxData_Slip_T5013 &slip
+        = addForeignPartnershipSlip(person, {"Delta LP", "France", 10000.0, 1500.0});
+    slip.box_104 = 10000.0;
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_122.value, 0.0, cent);
+    EXPECT_NEAR(t1.fld_ws_12200.fld_partnership_1.value, 10000.0, cent);
+    EXPECT_NEAR(t1.fld_ws_12200.fld_partnership_foreign.value, 10000.0, cent);
+    EXPECT_NEAR(t1.fld_150.value, 30000.0, cent);
+    TaxData_SchA_B *scheduleA = scheduleAOf(person);
+    ASSERT_NE(scheduleA, nullptr);
+    EXPECT_NEAR(scheduleA->fld_CanTotalInc.value, 29735.0, cent);
+    EXPECT_NEAR(scheduleA->fld_OutIncSlips.value, 10000.0, cent);
+    EXPECT_NEAR(scheduleA->fld_OutTotalInc.value, 10000.0, cent);
+    EXPECT_NEAR(scheduleA->fld_NetWorldInc.value, 39735.0, cent);
+    EXPECT_NEAR(scheduleA->fld_PartARateA.value, 29735.0 / 39735.0 * 100.0, 0.001);
+    expectOntarioEmploymentUnder90Percent(person);
+    EXPECT_NEAR(t1.fld_405.value, 0.0, cent);
+    TaxData_T2209_2036 *t2209 = nullptr;
+    person.forEachForm<TaxData_T2209_2036>(
+        Form::T2209, [&t2209](TaxData_T2209_2036 *form) { t2209 = form; });
+    ASSERT_NE(t2209, nullptr);
+    EXPECT_TRUE(t2209->refusedLine().toQString().contains("line 40500"));
+    // The slip says where its foreign income went.
+    EXPECT_TRUE(saysAll(slip.refusedLine(),
+        {"Not taxed on this return", "10,000.00", "T5013 - Delta LP", "Schedule A"}))
+        << slip.refusedLine().toQString().toStdString();
+}
+
+// A T4A pension (box 016) of 12,000 with 1,800 of tax deducted beside the same T4: line 11500 0,
+// no pension income amount (line 31400 0), the income of the T4 alone. Schedule A line 5 29,735 +
+// 12,000 = 41,735, line 14 41,735; 29,735 / 41,735 = 71.25 %, under 90 %. Line 43700 is the T4's
+// 3,000 alone: the T4A's 1,800 stands as the non-resident tax on the pension, which the slip and
+// its warning say, with the section 217 election.
+TEST(NonResidentSlipIncome, a_non_residents_pension_on_a_t4a_is_schedule_a_income_with_its_tax)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::NonResident);
+    employInOntario(person);
+    auto &pension = dynamic_cast<TaxData_Slip_T4A &>(addSlip(person, Slip::T4A, "Acme Pension"));
+    setBoxes(pension, {{"box_16", 12000.0}, {"box_22", 1800.0}});
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_115.value, 0.0, cent);
+    EXPECT_NEAR(t1.fld_314.value, 0.0, cent);
+    EXPECT_NEAR(t1.fld_150.value, 30000.0, cent);
+    EXPECT_NEAR(t1.fld_437.value, 3000.0, cent);
+    TaxData_SchA_B *scheduleA = scheduleAOf(person);
+    ASSERT_NE(scheduleA, nullptr);
+    EXPECT_NEAR(scheduleA->fld_CanIncSlips.value, 12000.0, cent);
+    EXPECT_NEAR(scheduleA->fld_CanTotalInc.value, 41735.0, cent);
+    EXPECT_NEAR(scheduleA->fld_NetWorldInc.value, 41735.0, cent);
+    EXPECT_NEAR(scheduleA->fld_PartARateA.value, 29735.0 / 41735.0 * 100.0, 0.001);
+    expectOntarioEmploymentUnder90Percent(person);
+
+    const CString said = pension.refusedLine();
+    EXPECT_TRUE(saysAll(said,
+        {"Not taxed on this return",
+            "12,000.00",
+            "T4A - Acme Pension",
+            "section 217",
+            "1,800.00",
+            "line 43700",
+            "NR7-R"}))
+        << said.toQString().toStdString();
+    const std::list<CString> warnings = warningsOf(pension);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), said), 1);
+}
+
+// The same pension on a section 217 return, beside 20,000 of foreign employment income the person
+// enters on Schedule A line 6. Line 11500 12,000, net and taxable income 12,000; Schedule A line
+// 14 32,000, so 37.5 % is under 90 % and Schedule B's Part B applies. Schedule C holds the pension
+// (line 13300 12,000) and its 1,800 deducted (44300, 15 %). Credits as a resident's: the basic
+// personal amount 15,000 and the pension income amount 2,000, (17,000) x 15 % = 2,550 (line
+// 35000); Part B allows the least of 2,550 and 15 % of line 13300, 1,800. The tax on net world
+// income 32,000 x 15 % = 4,800, less 1,800: 3,000 (line 42900), with the 48 % surtax of a
+// non-resident 1,440 the 4,440 that Schedule C Part 2 takes; the section 217 tax adjustment is its
+// share of the income beyond taxable income, 4,440 x (32,000 - 12,000) / 32,000 = 2,775.
+TEST(NonResidentSlipIncome, a_section_217_returns_t4a_pension_fills_schedule_c_and_its_credits)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::Section217);
+    auto &pension = dynamic_cast<TaxData_Slip_T4A &>(addSlip(person, Slip::T4A, "Acme Pension"));
+    setBoxes(pension, {{"box_16", 12000.0}, {"box_22", 1800.0}});
+    dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, true)).fld_OutNetEmpInc
+        = 20000.0;
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_115.value, 12000.0, cent);
+    EXPECT_NEAR(t1.fld_236.value, 12000.0, cent);
+    EXPECT_NEAR(t1.fld_314.value, 2000.0, cent);
+    EXPECT_NEAR(t1.fld_437.value, 1800.0, cent);
+    TaxData_SchC *scheduleC = scheduleCOf(person);
+    ASSERT_NE(scheduleC, nullptr);
+    EXPECT_NEAR(scheduleC->fld_OtherPension.value, 12000.0, cent);
+    EXPECT_NEAR(scheduleC->fld_OtherPensionRate.value, 15.0, cent);
+    EXPECT_NEAR(scheduleC->fld_13300.value, 12000.0, cent);
+    EXPECT_NEAR(scheduleC->fld_44300.value, 1800.0, cent);
+    EXPECT_FALSE(scheduleC->otherSlipsOf(scheduleC->fld_OtherPension).isEmpty());
+    TaxData_SchA_B *scheduleA = scheduleAOf(person);
+    ASSERT_NE(scheduleA, nullptr);
+    EXPECT_NEAR(scheduleA->fld_NetWorldInc.value, 32000.0, cent);
+    EXPECT_NEAR(scheduleA->fld_CanIncSlips.value, 0.0, cent);
+    EXPECT_NEAR(t1.fld_350.value, 2550.0, cent);
+    EXPECT_NEAR(scheduleA->fld_partB_amount16.value, 1800.0, cent);
+    EXPECT_NEAR(t1.fld_350Maybe.value, 1800.0, cent);
+    EXPECT_NEAR(t1.fld_429.value, 3000.0, cent);
+    EXPECT_NEAR(scheduleC->fld_F417Sch1.value, 4440.0, cent);
+    EXPECT_NEAR(scheduleC->fld_F445Sch1.value, 2775.0, cent);
+    EXPECT_TRUE(pension.refusedLine().IsEmpty());
+}
+
+// A T4A of a pension (box 016) of 6,000 and wage-loss replacement benefits (box 107) of 4,000
+// with 1,000 of tax deducted: the benefits stay on line 10400 with their share of the tax, 1,000 x
+// 4,000 / 10,000 = 400 on line 43700; the pension's 600 is not claimed. The slip names both.
+TEST(NonResidentSlipIncome, a_slips_tax_deducted_goes_with_each_part_of_its_income)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::NonResident);
+    CTaxData_Form &t4a = addSlip(person, Slip::T4A, "Acme");
+    setBoxes(t4a, {{"box_16", 6000.0}, {"box_107", 4000.0}, {"box_22", 1000.0}});
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_104.value, 4000.0, cent);
+    EXPECT_NEAR(t1.fld_115.value, 0.0, cent);
+    EXPECT_NEAR(t1.fld_437.value, 400.0, cent);
+    EXPECT_NEAR(scheduleAOf(person)->fld_CanIncSlips.value, 6000.0, cent);
+    EXPECT_TRUE(saysAll(t4a.refusedLine(), {"6,000.00", "600.00", "400.00"}))
+        << t4a.refusedLine().toQString().toStdString();
+}
+
+// A true non-resident's T2125 that names no place of business stays on the return, as a business
+// carried on in Canada, and is asked about before filing, by its name; one of a business outside
+// Canada leaves line 13500 for Schedule A and says so on its own page and among the warnings. A
+// deemed resident reports both and is asked nothing of them.
+TEST(NonResidentSlipIncome, a_t2125_that_names_no_place_is_asked_about_before_filing)
+{
+    for (const bool deemed : {false, true}) {
+        SCOPED_TRACE(deemed ? "a deemed resident" : "a true non-resident");
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, Province::NonResident);
+        if (deemed)
+            t1Of(person).fld_177 = 2;
+        TaxData_T2125_New &nowhere = addBusiness(person, Province::None, "Garage");
+        TaxData_T2125_New &abroad
+            = addBusiness(person, TaxData_T2125_New::kOutsideCanada, "Atelier Lyon");
+        family.Calculate(-1, nullptr);
+
+        EXPECT_NEAR(t1Of(person).fld_135.value, deemed ? 2000.0 : 1000.0, cent);
+        RecordingMessageHandler handler;
+        person.AnyMsgBeforeNetfile(Purpose::Netfile, false);
+        QStringList asked;
+        for (const RecordingMessageHandler::Call &call : handler.calls)
+            asked << call.text;
+        const auto askedOf = [&asked](const char *words) {
+            return asked.filter(QString::fromUtf8(words)).size();
+        };
+        EXPECT_EQ(askedOf("T2125 - Garage names no province or territory"), deemed ? 0 : 1);
+        EXPECT_EQ(askedOf("T2125 - Atelier Lyon is of a business carried on outside Canada"),
+            deemed ? 0 : 1);
+        EXPECT_EQ(nowhere.refusedLine().IsEmpty(), true);
+        EXPECT_EQ(saysAll(abroad.refusedLine(), {"Not taxed on this return", "1,000.00"}), !deemed);
+        if (!deemed) {
+            EXPECT_NEAR(scheduleAOf(person)->fld_OutIncSlips.value, 1000.0, cent);
+        }
+    }
+}
