@@ -14,6 +14,7 @@
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "TaxData_Slip_NR4.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2125_New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxForm_Slip_NR4_tab1.h"
 
@@ -609,6 +610,14 @@ TEST_F(PdfPrint, a_non_residents_income_left_off_prints_on_schedule_a_and_its_sl
     setAmount(partnership, "box_104", 10000.0);
     setAmount(partnership, "box_119", 10000.0);
     setAmount(partnership, "box_172", 1500.0);
+    // A business of 1,000 of sales carried on outside Canada: foreign income, its place named so.
+    auto &abroad = dynamic_cast<TaxData_T2125_New &>(
+        *filer->NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
+    abroad.fld_IsBusiOrProf = 0;
+    abroad.fld_businessname = CString("Atelier Lyon");
+    abroad.fld_percentowner = 100.0;
+    abroad.fld_iProv = TaxData_T2125_New::kOutsideCanada;
+    abroad.m_wsBusiSales.fld_ws_a = 1000.0;
     // The window keeps the return, whose slip's sentence is read after the print.
     QFileInfo file(returnFile);
     Form_Return window(&file, family, nullptr, nullptr, 1, 0, 10);
@@ -626,12 +635,19 @@ TEST_F(PdfPrint, a_non_residents_income_left_off_prints_on_schedule_a_and_its_sl
     // Each row's first line holds its amount.
     for (const auto &[caption, amount] :
         {std::pair {"Income of your other Canadian slips not on your return", "12,000.00"},
-            std::pair {"Foreign income of your slips and business statements", "10,000.00"}}) {
+            // 10,000 of the partnership and 1,000 of the business abroad
+            std::pair {"Foreign income of your slips and business statements", "11,000.00"}}) {
         const QStringList rows = text.split(QLatin1Char('\n')).filter(QLatin1String(caption));
         ASSERT_EQ(rows.size(), 1) << caption;
         EXPECT_TRUE(rows.front().trimmed().endsWith(QLatin1String(amount)))
             << rows.front().toStdString();
     }
+    // The T2125's list names its place as the page does, not by the return's jurisdiction.
+    const QStringList place
+        = text.split(QLatin1Char('\n')).filter(QLatin1String("Province or territory (or Outside"));
+    ASSERT_EQ(place.size(), 1) << text.toStdString();
+    EXPECT_TRUE(place.front().simplified().endsWith(QLatin1String(") Outside Canada")))
+        << place.front().toStdString();
     const QString sentence = pension->refusedLine().toQString();
     EXPECT_TRUE(sentence.contains(QLatin1String("1,800.00"))) << sentence.toStdString();
     EXPECT_TRUE(printed.contains(unbroken(sentence))) << sentence.toStdString();

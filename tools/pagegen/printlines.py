@@ -334,7 +334,8 @@ def _field_rows(row, caption, code, numbered=False):
         text = ' '.join(t for t in (row.caption or caption, row.sub) if t)
         return [('text', row.key, _code(row.code) or code, text, '', '')]
     if isinstance(row, rows.Combo):
-        return [('list', row.key, '', row.caption or caption, '', '')]
+        return [('list', row.key, '', row.caption or caption, '',
+                 'Outside Canada' if row.outside_canada else '')]
     if isinstance(row, rows.Date):
         return [('date', row.key, '', row.caption or caption, '', '')]
     return []

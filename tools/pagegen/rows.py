@@ -237,6 +237,9 @@ class Combo:
     key: str
     caption: Optional[str] = None
     enabled: bool = True
+    # A list of the provinces and territories that ends with "Outside Canada" in the place of
+    # the non-resident's code, which the paper names so.
+    outside_canada: bool = False
 
 
 @row

@@ -31,7 +31,7 @@ IDENTIFICATION = Table([
      Text('fld_businessname', 'Business name'),
      Text('fld_mainprod', 'Main product or service'),
      Text('fld_businessaddr', 'Business address:'),
-     Combo('fld_iProv', 'Province or territory (or Outside Canada)'),
+     Combo('fld_iProv', 'Province or territory (or Outside Canada)', outside_canada=True),
      Text('fld_partnerID', 'Partnership identification number', max_length=9, mask='999999999'),
      Text('fld_taxshelter_num', 'Tax shelter identification number', max_length=20)],
     [Text('fld_SIN', 'Social Insurance Number', max_length=10,

@@ -12,7 +12,7 @@ def block(n):
         Free(((1, 1, Caption('First Name:')), (2, 1, Caption('Last Name:')),
               (3, 2, Caption('Address:')), (5, 1, Caption('Province:')))),
         Free(((1, 1, Text('fld_firstname%d' % n)), (2, 1, Text('fld_lastname%d' % n)),
-              (3, 2, Text('fld_addr%d' % n)), (5, 1, Combo('fld_iProv%d' % n)))),
+              (3, 2, Text('fld_addr%d' % n)), (5, 1, Combo('fld_iProv%d' % n, outside_canada=True)))),
         Free(((1, 1, Caption('Relationship')), (2, 1, Caption('Birthdate')),
               (3, 1, Caption('Health Status')), (4, 1, Caption('Nature of infirmity')),
               (5, 1, Caption('Net Income')))),

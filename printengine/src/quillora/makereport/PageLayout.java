@@ -303,6 +303,15 @@ public final class PageLayout
             return kind == Kind.TOTAL && extra.length > 1 ? extra[1] : "";
         }
 
+        /**
+         * What a list of the provinces and territories names the non-resident's code, "Outside
+         * Canada", where the list ends so; "" for any other list.
+         */
+        public String outsideCanadaName()
+        {
+            return kind == Kind.LIST && extra.length > 0 ? extra[0] : "";
+        }
+
         /** The text of answer value, "" when the line has no such answer. */
         public String answerText(int value)
         {

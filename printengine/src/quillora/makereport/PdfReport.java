@@ -814,6 +814,9 @@ public final class PdfReport
         case CHECK:
             return field.isEmpty() ? null : "Yes";
         case LIST:
+            if (field instanceof IntField && ((IntField) field).getValue() == JURISDICTION_NON_RESIDENT
+                && !line.outsideCanadaName().isEmpty())
+                return line.outsideCanadaName();
             // Other lists hold the program's own numbering, which means nothing on paper.
             return field.isEmpty() ? null : listedName(field);
         default:
