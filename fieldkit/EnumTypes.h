@@ -519,8 +519,8 @@ constexpr unsigned V66083 = 66083; // T3, T4PS, T5 and T5013 box_foreign_country
 constexpr unsigned V66084 = 66084; // form records say whether the calculation added the form
 constexpr unsigned V66085 = 66085; // NS428, PE428 fld_inprison; NS428 58229 follows its chart
 constexpr unsigned V66086 = 66086; // T5013 box_119
-constexpr unsigned V66087
-    = 66087; // Schedule A fld_CanIncSlips and 1 more; T1 fld_partnership_foreign
+// Schedule A fld_CanIncSlips and fld_OutIncSlips; T1 line 12200 worksheet fld_partnership_foreign
+constexpr unsigned V66087 = 66087;
 } // namespace FileVersion
 
 // Purpose passed to validation, messages and the barcode writers; the program always uses NETFILE.
