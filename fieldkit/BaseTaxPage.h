@@ -76,6 +76,7 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    CTaxData_Form *holdingForm() const override { return m_pFormData.data(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The form, cast to a page's own data class.

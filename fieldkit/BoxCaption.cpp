@@ -56,6 +56,22 @@ QString fromGrid(const QGridLayout &grid, const QWidget *box)
     return parts.join(QLatin1Char(' '));
 }
 
+// A box with nothing before it on its row stands under what names it: the caption or column
+// heading nearest above it in its column, past the boxes of the rows between.
+QString fromColumnAbove(const QGridLayout &grid, const QWidget *box)
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid.getItemPosition(
+        grid.indexOf(const_cast<QWidget *>(box)), &row, &column, &rowSpan, &columnSpan);
+    for (int r = row - 1; r >= 0; --r) {
+        QLayoutItem *item = grid.itemAtPosition(r, column);
+        const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+        if (label && !label->isHidden() && !readable(label).isEmpty())
+            return readable(label);
+    }
+    return QString();
+}
+
 QString fromLine(const QLayout &line, const QWidget *box)
 {
     QStringList parts;
@@ -96,5 +112,11 @@ QString boxCaption(const QWidget *box)
     }
     if (!box->accessibleName().isEmpty())
         return box->accessibleName();
+    if (parent) {
+        const auto *grid = qobject_cast<const QGridLayout *>(layoutHolding(parent->layout(), box));
+        const QString above = grid ? fromColumnAbove(*grid, box) : QString();
+        if (!above.isEmpty())
+            return above;
+    }
     return box->objectName();
 }

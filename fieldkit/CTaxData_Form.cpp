@@ -473,14 +473,30 @@ void CTaxData_Form::ValidateAndCorrect()
     for (CWSBaseData *ws : m_worksheets)
         ws->ValidateAndCorrect();
     for (const HeldTyped &held : m_heldTyped) {
-        if (held.field->value < 0.0 || held.field->value > held.most)
-            *held.field = std::clamp(held.field->value, 0.0, held.most);
+        const double value = held.field->value;
+        const double kept = held.hold.heldAsRead(value);
+        if (kept < value || kept > value)
+            *held.field = kept;
     }
 }
 
-void CTaxData_Form::holdTyped(CFloatField &field, double most)
+void CTaxData_Form::holdTyped(CFloatField &field, Counted counted, double most)
 {
-    m_heldTyped.push_back({&field, most});
+    m_heldTyped.push_back({&field, TypedHold(counted, most)});
+}
+
+void CTaxData_Form::holdTyped(CFloatField &field, Counted counted, std::function<double()> most)
+{
+    m_heldTyped.push_back({&field, TypedHold(counted, std::move(most))});
+}
+
+const TypedHold *CTaxData_Form::typedHoldOf(const CFloatField &field) const
+{
+    for (const HeldTyped &held : m_heldTyped) {
+        if (held.field == &field)
+            return &held.hold;
+    }
+    return nullptr;
 }
 
 void CTaxData_Form::WriteNetfile(unsigned char, NetfileGenObjParamStru &) { }

@@ -3,6 +3,7 @@
 #include "CFieldRegistry.h"
 #include "CString.h"
 #include "EnumTypes.h"
+#include "TypedHold.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -169,8 +169,14 @@ public:
     const std::vector<CWSBaseData *> &worksheets() const { return m_worksheets; }
     // A count, a rate or a number of days the person types, held between 0 and most by the
     // form's rule at every correction of what came in, typed or read: below 0 it would turn the
-    // amount it multiplies negative. Said once, where the form registers the field.
-    void holdTyped(CFloatField &field, double most = std::numeric_limits<double>::infinity());
+    // amount it multiplies negative. Said once, where the form registers the field; counted
+    // names what it counts, for the word a page gives when it holds a typed value.
+    void holdTyped(CFloatField &field, Counted counted, double most = TypedHold::NoMost);
+    // The same with a most known only from the rest of the return when the person types: what
+    // a file brings is held at 0 or more, and the form's calculation brings it down.
+    void holdTyped(CFloatField &field, Counted counted, std::function<double()> most);
+    // The range the form holds the field in, or null when it holds it in none.
+    const TypedHold *typedHoldOf(const CFloatField &field) const;
 
 protected:
     // The body of the record, without its length prefix; overrides append their own blocks.
@@ -198,7 +204,7 @@ private:
     struct HeldTyped
     {
         CFloatField *field;
-        double most;
+        TypedHold hold;
     };
     std::vector<HeldTyped> m_heldTyped;
 };

@@ -8,9 +8,11 @@
 #include "CIntField.h"
 #include "CMessageHandler.h"
 #include "CStringField.h"
+#include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
 #include "IdentificationNumberValidator.h"
 #include "MathUtils.h"
+#include "RecordNamed.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
 #include "StyledDateEdit.h"
@@ -461,14 +463,26 @@ CField *FieldBinder::storeAmount(DoubleLineEdit *edit)
             QString::fromLatin1(kAmountRangeText));
         return nullptr;
     }
-    if (shownTyped == DoubleLineEdit::formatAmount(field->value, edit->m_nDecimals)) {
-        // The same amount typed again: keep the stored value, unrounded.
-        showAmount(edit, field);
-        return nullptr;
+    CTaxData_Form *form = holdingForm();
+    const TypedHold *hold = form ? form->typedHoldOf(*field) : nullptr;
+    double kept = shownTyped.toDouble();
+    const bool held = hold && !hold->takes(kept);
+    if (held)
+        kept = hold->held(kept);
+    CField *changed = nullptr;
+    // The same amount typed again keeps the stored value, unrounded.
+    if (DoubleLineEdit::formatAmount(kept, edit->m_nDecimals)
+        != DoubleLineEdit::formatAmount(field->value, edit->m_nDecimals)) {
+        field->value = kept;
+        changed = field;
     }
-    field->value = shownTyped.toDouble();
+    const QString typedText = edit->text().trimmed();
     showAmount(edit, field);
-    return field;
+    if (held)
+        CMessageHandler::current()->information(edit->window(),
+            QCoreApplication::translate("FieldBinder", "Number held"),
+            hold->heldWord(typedText, boxCaption(edit), recordNamed(*form), edit->text()));
+    return changed;
 }
 
 CField *FieldBinder::storeString(StringLineEdit *edit)

@@ -14,6 +14,7 @@ class CField;
 class CFloatField;
 class CIntField;
 class CStringField;
+class CTaxData_Form;
 class DoubleLineEdit;
 class QButtonGroup;
 class QCheckBox;
@@ -88,8 +89,13 @@ protected:
     // Every editable widget of the entry pairs into its field, where the user changed it.
     void storeBoundWidgets();
 
+    // The form whose holds the page's typed counts, rates and days keep to; null for none.
+    virtual CTaxData_Form *holdingForm() const { return nullptr; }
+
     // One widget into its field; each returns the field it changed, or null when nothing changed
-    // (unknown widget, read-only or disabled, value unchanged, text not a number).
+    // (unknown widget, read-only or disabled, value unchanged, text not a number). An amount the
+    // holding form holds in a range is stored held in it, and a value typed outside the range is
+    // told to the person, with the range and what the box now holds.
     CField *storeAmount(DoubleLineEdit *edit);
     CField *storeString(StringLineEdit *edit);
     CField *storeCheck(QCheckBox *box);

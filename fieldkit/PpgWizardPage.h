@@ -66,6 +66,8 @@ protected:
     {
         return dynamic_cast<T *>(m_pFormData.data());
     }
+    // A worksheet's typed counts keep to the holds of the form it belongs to.
+    CTaxData_Form *holdingForm() const override { return m_pFormData.data(); }
     // False once a form the page was given is gone: its worksheet data went with it.
     bool isDataAlive() const { return !m_bHadForm || m_pFormData; }
 

@@ -25,7 +25,7 @@ CTaxData_T2222::CTaxData_T2222()
     const double days = GetDaysInYear(TaxYear::Current);
     for (CFloatField *count :
         {&fld_ZoneA_Days, &fld_ZoneA_AddDays, &fld_ZoneB_Days, &fld_ZoneB_AddDays})
-        holdTyped(*count, days);
+        holdTyped(*count, Counted::Days, days);
 }
 
 CTaxData_T2222::~CTaxData_T2222() = default;

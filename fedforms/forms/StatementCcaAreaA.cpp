@@ -25,7 +25,7 @@ void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
     registerRows([](Row &x, auto &&visit) { x.otherColumns(visit); });
     // Column 17, the rate of the class: a percentage.
     for (int r = 1; r <= kRows; ++r)
-        form.holdTyped(row(r).rate, 100.0);
+        form.holdTyped(row(r).rate, Counted::Percent, 100.0);
     form.registerField(fld_extra_cca, "fld_extra_cca");
     form.registerField(fld_extra_cca_count, "fld_extra_cca_count");
     form.registerField(fld_cca_usehome, "fld_cca_usehome");

@@ -12,7 +12,7 @@ void StatementEpop::registerEpop(CTaxData_Form &form)
         keys.registerField(r.id, "id");
         keys.registerField(r.pcnt, "pcnt");
         // The share of the limit assigned to the property, a percentage.
-        form.holdTyped(r.pcnt, 100.0);
+        form.holdTyped(r.pcnt, Counted::Percent, 100.0);
     }
     form.registerField(fld_epop_pcnt_total, "fld_epop_pcnt_total");
     form.registerField(fld_epop_limit, "fld_epop_limit");

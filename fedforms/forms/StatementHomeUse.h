@@ -22,7 +22,7 @@ public:
     void registerHomeUse(CTaxData_Form &form)
     {
         m_held.registerWith(form);
-        form.holdTyped(fld_usehome_personal_rate, 100.0);
+        form.holdTyped(fld_usehome_personal_rate, Counted::Percent, 100.0);
     }
 
     // The home chart against the net income after adjustments; returns the allowable claim

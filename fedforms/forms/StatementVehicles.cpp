@@ -127,9 +127,11 @@ void StatementVehicles::registerVehicles(CTaxData_Form &form, FieldOrder order)
         reg(v.line27, "chartC_7");
         reg(v.line28, "chartC_8");
         // Kilometres, days and the sales tax rate, none below 0.
-        for (CFloatField *count : {&v.businessKm, &v.totalKm, &v.interestDays, &v.leaseDays})
-            form.holdTyped(*count);
-        form.holdTyped(v.salesTaxRate, 100.0);
+        for (CFloatField *distance : {&v.businessKm, &v.totalKm})
+            form.holdTyped(*distance, Counted::Kilometres);
+        for (CFloatField *days : {&v.interestDays, &v.leaseDays})
+            form.holdTyped(*days, Counted::Days);
+        form.holdTyped(v.salesTaxRate, Counted::Percent, 100.0);
     }
     // Files of the one-vehicle years kept Chart A without a vehicle number.
     const char *const oldLines[] = {"fld_chartA_1",

@@ -13,6 +13,7 @@ TaxData_RC269::TaxData_RC269()
     : CTaxData_Form(Form::RC269)
 {
     fld_cpp_months = 12.0;
+    holdTyped(fld_cpp_months, Counted::Months, 12.0);
 }
 
 TaxData_RC269::~TaxData_RC269() = default;

@@ -12,6 +12,9 @@ TaxData_Sch11::TaxData_Sch11()
 {
     // Keys of earlier file versions.
     addFieldOldName("fld_Unused", "fld_1");
+    // The months of part-time and of full-time enrolment.
+    for (CFloatField *months : {&fld_ColB_Month, &fld_ColC_Month})
+        holdTyped(*months, Counted::Months, 12.0);
 }
 
 TaxData_Sch11::~TaxData_Sch11() = default;

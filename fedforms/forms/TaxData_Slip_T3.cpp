@@ -45,6 +45,7 @@ TaxData_Slip_T3::TaxData_Slip_T3()
     box_curcy_rate = 1.0;
     box_curcy_rate.setNDecimalsToSave(4);
     box_percent = 100.0;
+    holdTyped(box_percent, Counted::Percent, 100.0);
 }
 
 TaxData_Slip_T3::~TaxData_Slip_T3() = default;

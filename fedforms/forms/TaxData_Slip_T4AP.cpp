@@ -10,6 +10,9 @@ TaxData_Slip_T4AP::TaxData_Slip_T4AP()
     : CTaxData_Form(Slip::T4AP)
 {
     setObjectKind(KindSlip);
+    // Boxes 21 and 23: months of the year.
+    for (CFloatField *months : {&box_21, &box_23})
+        holdTyped(*months, Counted::Months, 12.0);
 }
 
 TaxData_Slip_T4AP::~TaxData_Slip_T4AP() = default;

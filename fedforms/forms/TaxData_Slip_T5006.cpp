@@ -6,8 +6,8 @@ TaxData_Slip_T5006::TaxData_Slip_T5006()
 {
     setObjectKind(KindSlip);
     // Numbers of shares.
-    holdTyped(box_7);
-    holdTyped(box_9);
+    holdTyped(box_7, Counted::Shares);
+    holdTyped(box_9, Counted::Shares);
 }
 
 TaxData_Slip_T5006::~TaxData_Slip_T5006() = default;

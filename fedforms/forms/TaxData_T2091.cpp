@@ -23,10 +23,12 @@ TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM formId)
     // Years and months of ownership and of designation, none below 0; a designation of the
     // years from 1982 to 1994 is at most 13 of them.
     const double yearsFrom1982To1994 = 13.0;
-    for (CFloatField *count : {&fld_year1, &fld_year2, &fld_part3numofmonth, &fld_part3numofmonth2})
-        holdTyped(*count);
-    holdTyped(fld_p1year1res, yearsFrom1982To1994);
-    holdTyped(fld_p1year4own, yearsFrom1982To1994);
+    for (CFloatField *years : {&fld_year1, &fld_year2})
+        holdTyped(*years, Counted::Years);
+    for (CFloatField *months : {&fld_part3numofmonth, &fld_part3numofmonth2})
+        holdTyped(*months, Counted::Months);
+    holdTyped(fld_p1year1res, Counted::Years, yearsFrom1982To1994);
+    holdTyped(fld_p1year4own, Counted::Years, yearsFrom1982To1994);
 }
 
 TaxData_T2091::~TaxData_T2091() = default;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 TaxData_T778New::TaxData_T778New()
     : CTaxData_Form(Form::T778)
@@ -31,6 +32,24 @@ TaxData_T778New::TaxData_T778New()
     addFieldOldName("fld_idxFullInfoDep_5", "fld_idxFullInfoDep5");
     addFieldOldName("fld_idxDep_5", "fld_idxDep5");
     addFieldOldName("fld_kid_exp_5", "fld_kid5_exp");
+    // Weeks and months of the year; the children of lines 1 to 3, at most those the dependant
+    // list counts, since an overwrite only lowers them.
+    const double weeksInYear = 52.0;
+    const double monthsInYear = 12.0;
+    for (CareRow &row : fld_care_rows)
+        holdTyped(row.kid_weeks, Counted::Weeks, weeksInYear);
+    for (CFloatField *weeks : {&fld_week1, &fld_week2})
+        holdTyped(*weeks, Counted::Weeks, weeksInYear);
+    for (CFloatField *months : {&fld_month1, &fld_month2})
+        holdTyped(*months, Counted::Months, monthsInYear);
+    const std::pair<CFloatField *, Category> children[]
+        = {{&fld_1_a, BornInOrAfter2017}, {&fld_2_a, DisabilityAmount}, {&fld_3_a, OlderOrInfirm}};
+    for (const auto &line : children) {
+        const Category category = line.second;
+        holdTyped(*line.first, Counted::Children, [this, category] {
+            return double(childrenByCategory()[category]);
+        });
+    }
 }
 
 TaxData_T778New::~TaxData_T778New() = default;
@@ -100,12 +119,9 @@ TaxData_T778New::Category TaxData_T778New::categoryOf(const _OneDependantInfoStr
     return NotEligible;
 }
 
-int TaxData_T778New::GetChildCareLimit()
+std::array<int, TaxData_T778New::NotEligible + 1> TaxData_T778New::childrenByCategory() const
 {
-    m_dExpUnder7 = 0.0;
-    m_dExpDisabled = 0.0;
-    m_dExp7To16 = 0.0;
-    int counts[NotEligible + 1] = {};
+    std::array<int, NotEligible + 1> counts {};
     for (int position = 1; position <= DependantInfoStruct::MaxDependants; ++position) {
         const _OneDependantInfoStru *child = dependantAt(position);
         if (!child || !_OneDependantInfoStru::IsChildRelationship(child->m_nRelationship))
@@ -117,6 +133,15 @@ int TaxData_T778New::GetChildCareLimit()
             continue;
         ++counts[categoryOf(*child)];
     }
+    return counts;
+}
+
+int TaxData_T778New::GetChildCareLimit()
+{
+    m_dExpUnder7 = 0.0;
+    m_dExpDisabled = 0.0;
+    m_dExp7To16 = 0.0;
+    const std::array<int, NotEligible + 1> counts = childrenByCategory();
     // An overwrite can only lower a count, and never below 0.
     const struct
     {

@@ -11,6 +11,8 @@
 #include "FieldRows.h"
 #include "OwnWorksheet.h"
 
+#include <array>
+
 struct _OneDependantInfoStru;
 
 // T778: child care expenses deduction.
@@ -138,6 +140,8 @@ public:
 private:
     enum Category { BornInOrAfter2017, DisabilityAmount, OlderOrInfirm, NotEligible };
     static Category categoryOf(const _OneDependantInfoStru &child);
+    // The children of the dependant list in each category.
+    std::array<int, NotEligible + 1> childrenByCategory() const;
     // The dependant at a 1-based position; null for none.
     const _OneDependantInfoStru *dependantAt(int position) const;
     void calculatePartB();

@@ -52,7 +52,7 @@ TaxData_BC_Credit::TaxData_BC_Credit()
 {
     // The months rented at each address, of the year's 12.
     for (CFloatField *months : {&fld_RentMonth_1, &fld_RentMonth_2, &fld_RentMonth_3})
-        holdTyped(*months, 12.0);
+        holdTyped(*months, Counted::Months, 12.0);
 }
 
 TaxData_BC_Credit::~TaxData_BC_Credit() = default;

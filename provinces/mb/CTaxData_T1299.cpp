@@ -11,8 +11,8 @@ CTaxData_T1299::CTaxData_T1299()
     : CTaxData_Form(Form::T1299)
 {
     // Numbers of pages.
-    holdTyped(fld_pages1);
-    holdTyped(fld_pages2);
+    holdTyped(fld_pages1, Counted::Count);
+    holdTyped(fld_pages2, Counted::Count);
 }
 
 CTaxData_T1299::~CTaxData_T1299() = default;

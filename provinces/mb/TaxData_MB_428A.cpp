@@ -13,7 +13,7 @@ TaxData_MB_428A::TaxData_MB_428A()
 {
     // Counts of claims and of dependants, none below 0.
     for (CFloatField *count : {&fld_60720, &fld_60740, &fld_60760})
-        holdTyped(*count);
+        holdTyped(*count, Counted::Count);
 }
 
 TaxData_MB_428A::~TaxData_MB_428A() = default;

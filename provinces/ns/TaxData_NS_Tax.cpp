@@ -32,9 +32,9 @@ TaxData_NS_Tax::TaxData_NS_Tax()
     // 58229) and the count of children, none below 0.
     for (CFloatField *months :
         {&fld_month_1, &fld_month_2, &fld_month_3, &fld_month_4, &fld_month_5, &fld_month_6})
-        holdTyped(*months, 12.0);
-    holdTyped(fld_YoungChild_Months);
-    holdTyped(fld_6099);
+        holdTyped(*months, Counted::Months, 12.0);
+    holdTyped(fld_YoungChild_Months, Counted::Months);
+    holdTyped(fld_6099, Counted::Children);
 }
 
 TaxData_NS_Tax::~TaxData_NS_Tax() = default;

@@ -30,7 +30,7 @@ TaxData_NU_Tax::TaxData_NU_Tax()
     setWorksheetLines(
         withUsualMedicalLines(usualCreditLines(*this, m_ageWorksheet, fld_spouse_baseamt), *this));
     // The count of young children.
-    holdTyped(fld_YoungChild_Num);
+    holdTyped(fld_YoungChild_Num, Counted::Children);
 }
 
 void TaxData_NU_Tax::registerRows()

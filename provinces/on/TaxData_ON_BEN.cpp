@@ -16,7 +16,7 @@ TaxData_ON_BEN::TaxData_ON_BEN()
 {
     // The months lived at each address, of the year's 12.
     for (Residence &residence : m_residences)
-        holdTyped(residence.months, 12.0);
+        holdTyped(residence.months, Counted::Months, 12.0);
 }
 
 void TaxData_ON_BEN::registerRows()

@@ -55,8 +55,8 @@ TaxData_ON_Tax::TaxData_ON_Tax()
         .medicalOtherDependants = &fld_5872,
         .medical = &fld_5876});
     // Counts of dependants, none below 0.
-    holdTyped(fld_NumOfDepChildren);
-    holdTyped(fld_NumOfDisabledDep);
+    holdTyped(fld_NumOfDepChildren, Counted::Children);
+    holdTyped(fld_NumOfDisabledDep, Counted::Persons);
 }
 
 TaxData_ON_Tax::~TaxData_ON_Tax() = default;

@@ -41,9 +41,9 @@ TaxData_PE_Tax::TaxData_PE_Tax()
              &fld_child_months_3,
              &fld_child_months_4,
              &fld_child_months_5})
-        holdTyped(*months, 12.0);
-    holdTyped(fld_YoungChild_Month);
-    holdTyped(fld_6099);
+        holdTyped(*months, Counted::Months, 12.0);
+    holdTyped(fld_YoungChild_Month, Counted::Months);
+    holdTyped(fld_6099, Counted::Children);
 }
 
 TaxData_PE_Tax::~TaxData_PE_Tax() = default;

@@ -26,7 +26,7 @@ TaxData_SK_Tax::TaxData_SK_Tax()
     setWorksheetLines(
         withUsualMedicalLines(usualCreditLines(*this, fld_5808, m_spouseAmountBase), *this));
     // The count of children.
-    holdTyped(fld_6370);
+    holdTyped(fld_6370, Counted::Children);
 }
 
 void TaxData_SK_Tax::registerRows()

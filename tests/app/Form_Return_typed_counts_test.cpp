@@ -1,8 +1,9 @@
 // Every count, rate and number of days a person types, tried as a person types it (a click or Tab
 // into the box, the keys without selecting, Tab or Return out) at -1, at 0, at its most and
 // beyond, and calculated as the return window calculates: each is held between 0 and its most by
-// its form's rule, or refused with a message and the box keeps what it had. A count held at
-// nothing below 0 cannot turn the amount it multiplies negative.
+// its form's rule, or refused, and the person is told at once what was typed and what the box
+// holds; a value the box takes says nothing. A count held at nothing below 0 cannot turn the
+// amount it multiplies negative.
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
@@ -18,12 +19,14 @@
 #include "SampleReturns.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -97,32 +100,56 @@ CTaxData_Form *recordOf(CFamilyTaxData &family, const TypedCount &row)
     return record;
 }
 
+// The row's box on its record's pages, bound and loaded; fault says why there is none.
+struct RowBox
+{
+    RowBox(CFamilyTaxData &family, const TypedCount &row)
+        : record(recordOf(family, row))
+    {
+        if (!record) {
+            fault = "no record";
+            return;
+        }
+        field = dynamic_cast<CFloatField *>(record->FindField(row.key));
+        if (!field) {
+            fault = "no field";
+            return;
+        }
+        offered = std::make_unique<OfferedPages>(*record);
+        for (BaseTaxPage *each : offered->pages) {
+            each->syncData();
+            if (auto *found = each->findChild<DoubleLineEdit *>(QString::fromLatin1(row.key))) {
+                page = each;
+                box = found;
+                break;
+            }
+        }
+        if (!box)
+            fault = "no box";
+        else if (!takesTyping(box))
+            fault = "takes no typing";
+    }
+
+    CTaxData_Form *record = nullptr;
+    CFloatField *field = nullptr;
+    std::unique_ptr<OfferedPages> offered;
+    BaseTaxPage *page = nullptr;
+    DoubleLineEdit *box = nullptr;
+    std::string fault;
+};
+
 // Types each value into the row's box and calculates; gives what went wrong, empty when the box
-// held or refused every value as its rule says.
+// held or refused every value as its rule says and told the person of each value it did not take.
 std::string tryRow(const TypedCount &row)
 {
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-    CTaxData_Form *record = recordOf(family, row);
-    if (!record)
-        return "no record";
-    auto *field = dynamic_cast<CFloatField *>(record->FindField(row.key));
-    if (!field)
-        return "no field";
-    OfferedPages offered(*record);
-    BaseTaxPage *page = nullptr;
-    DoubleLineEdit *box = nullptr;
-    for (BaseTaxPage *each : offered.pages) {
-        each->syncData();
-        if (auto *found = each->findChild<DoubleLineEdit *>(QString::fromLatin1(row.key))) {
-            page = each;
-            box = found;
-            break;
-        }
-    }
-    if (!box)
-        return "no box";
-    if (!takesTyping(box))
-        return "takes no typing";
+    const RowBox at(family, row);
+    if (!at.fault.empty())
+        return at.fault;
+    CTaxData_Form *record = at.record;
+    CFloatField *field = at.field;
+    BaseTaxPage *page = at.page;
+    DoubleLineEdit *box = at.box;
     const double most = row.most == NoMost ? LargeCount : row.most;
     std::vector<double> values {-1.0, 0.0, most};
     if (row.most != NoMost)
@@ -132,7 +159,7 @@ std::string tryRow(const TypedCount &row)
         page->GetDataFromDoc();
         const double before = field->value;
         RecordingMessageHandler messages;
-        typeAsPerson(box, typedText(typed));
+        const QString left = typeAsPerson(box, typedText(typed)).trimmed();
         family.Calculate(record->getObjectKind(), record);
         page->GetDataFromDoc();
         // A rate is more than 0; a count may be 0.
@@ -143,13 +170,24 @@ std::string tryRow(const TypedCount &row)
             expected = typed < 0.0 ? 0.0 : row.most;
         if (outside && row.rule == Rule::Refused)
             expected = before;
-        const bool refusedSaid = !messages.calls.isEmpty();
-        const bool wantSaid = outside && row.rule == Rule::Refused;
+        // One word, naming what the box read as it was left and, for a held value, what it
+        // shows now.
+        const QString quoted = QLatin1Char('"') + left + QLatin1Char('"');
+        const bool said = messages.calls.size() == 1
+            && messages.calls.first().text.startsWith(quoted)
+            && (row.rule == Rule::Refused
+                || messages.calls.first().text.contains(
+                    QStringLiteral("The box holds ") + box->text()));
+        const bool wantSaid = outside;
         if (std::abs(field->value - expected) > 0.00001
-            || std::abs(shownAmount(box) - expected) > 0.00001 || refusedSaid != wantSaid)
+            || std::abs(shownAmount(box) - expected) > 0.00001
+            || (wantSaid ? !said : !messages.calls.isEmpty()))
             faults += " typed " + typedText(typed).toStdString() + " holds "
                 + std::to_string(field->value) + " shows " + box->text().toStdString()
-                + (refusedSaid ? " said" : "") + ";";
+                + (messages.calls.isEmpty()
+                        ? std::string(" said nothing")
+                        : " said \"" + messages.calls.first().text.toStdString() + "\"")
+                + ";";
     }
     return faults;
 }
@@ -370,4 +408,57 @@ TEST(FormReturnTypedCounts, each_provincial_count_and_month_is_held)
     // Each library is the real one, from the program's folder as the program loads it.
     CMultiProvsTaxMgr::setLibraryFolder(QString());
     EXPECT_EQ(faultsOf(provincialCounts, std::size(provincialCounts)), std::string());
+}
+
+TEST(FormReturnTypedCounts, a_held_count_tells_what_was_typed_the_range_and_what_the_box_holds)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    const RowBox weeks(family, form("T778 weeks of a situation", Form::T778, "fld_week1", 52));
+    ASSERT_EQ(weeks.fault, std::string());
+    RecordingMessageHandler messages;
+    typeAsPerson(weeks.box, QStringLiteral("-10"), Entry::Tab, Leave::Return);
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls.first().kind, QStringLiteral("information"));
+    // The box stands under its caption on the page, with nothing before it on its row.
+    EXPECT_EQ(messages.calls.first().text,
+        QStringLiteral("\"-10\" is not a number of weeks the box \"Line 10 multiplied by the "
+                       "number of weeks in which any of situations b) to f) existed\" of Form "
+                       "T778 takes: it takes 0 to 52. The box holds 0."));
+    EXPECT_EQ(weeks.field->value, 0.0);
+    EXPECT_EQ(weeks.box->text(), QStringLiteral("0"));
+}
+
+TEST(FormReturnTypedCounts, a_count_a_file_brings_is_held_without_a_word)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("held.r23"));
+    {
+        // Values out of range as an older or edited file may hold them, never typed.
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        CTaxData_Form *t778 = recordOf(family, form("T778", Form::T778, "fld_week1", 52));
+        CTaxData_Form *t3 = recordOf(family, slip("T3", Slip::T3, "box_percent", 100));
+        ASSERT_TRUE(t778 && t3);
+        static_cast<CFloatField *>(t778->FindField("fld_week1"))->value = -10.0;
+        static_cast<CFloatField *>(t3->FindField("box_percent"))->value = 150.0;
+        ASSERT_EQ(family.saveToFile(CString(path)), 0);
+    }
+    RecordingMessageHandler messages;
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(CString(path), result));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(result, 0);
+    read->Calculate(-1, nullptr);
+    IndividualTaxData *filer = read->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    CTaxData_Form *t778 = filer->GetFormData(Form::T778, false);
+    ASSERT_TRUE(t778);
+    EXPECT_EQ(static_cast<CFloatField *>(t778->FindField("fld_week1"))->value, 0.0);
+    ASSERT_EQ(filer->getSlipList().size(), 1u);
+    EXPECT_EQ(
+        static_cast<CFloatField *>(filer->getSlipList().front()->data->FindField("box_percent"))
+            ->value,
+        100.0);
+    EXPECT_TRUE(messages.calls.isEmpty());
 }

@@ -7,6 +7,8 @@
 #include "CWSBaseData.h"
 #include "DoubleLineEdit.h"
 #include "PageBindingCheck.h"
+#include "PersonTyping.h"
+#include "RecordingMessageHandler.h"
 #include "SampleForm.h"
 #include "StringLineEdit.h"
 #include "StyledComboBox.h"
@@ -221,4 +223,34 @@ TEST(PpgWizardPage, a_removed_form_leaves_its_worksheet_page_inert)
 
     EXPECT_EQ(edits, 0);
     EXPECT_EQ(record.fld_amount.value, 0.0);
+}
+
+TEST(PpgWizardPage, a_count_its_form_holds_is_held_on_the_worksheet_page_with_a_word)
+{
+    SampleForm form;
+    WizardRecord record;
+    // The form holds its worksheet's count of months.
+    form.holdTyped(record.fld_amount, Counted::Months, 12.0);
+    RecordPage page(&record, &form);
+    page.syncData();
+    std::vector<CField *> edits;
+    QObject::connect(&page, &PpgWizardPage::signalCalc, [&](CTaxData_Form *, CField *field) {
+        edits.push_back(field);
+    });
+
+    RecordingMessageHandler messages;
+    typeAsPerson(page.amount, QStringLiteral("15"), Entry::Tab, Leave::Tab);
+    EXPECT_EQ(record.fld_amount.value, 12.0);
+    EXPECT_EQ(page.amount->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(edits, (std::vector<CField *> {&record.fld_amount}));
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_TRUE(messages.calls.first().text.startsWith(
+        QStringLiteral("\"15\" is not a number of months the box \"fld_amount\" of ")));
+    EXPECT_TRUE(messages.calls.first().text.endsWith(
+        QStringLiteral("it takes 0 to 12. The box holds 12.00.")));
+
+    // Within the range: stored as typed, without a word.
+    typeAsPerson(page.amount, QStringLiteral("7"), Entry::Tab, Leave::Tab);
+    EXPECT_EQ(record.fld_amount.value, 7.0);
+    EXPECT_EQ(messages.calls.size(), 1);
 }

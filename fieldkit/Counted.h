@@ -1,0 +1,18 @@
+#pragma once
+
+// What a typed count, rate or number of days counts, so that a page holding one can say what the
+// box takes in the person's words.
+enum class Counted {
+    Count,
+    Persons,
+    Children,
+    Shares,
+    Kilometres,
+    Days,
+    Nights,
+    Weeks,
+    Months,
+    Years,
+    // A rate or a share in percent; the last kind.
+    Percent,
+};

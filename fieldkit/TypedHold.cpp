@@ -1,0 +1,75 @@
+#include "TypedHold.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// What each kind counts, in the order of Counted.
+const char *const whatEachCounts[] = {QT_TRANSLATE_NOOP("TypedHold", "a count"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of persons"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of children"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of shares"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of kilometres"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of days"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of nights"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of weeks"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of months"),
+    QT_TRANSLATE_NOOP("TypedHold", "a number of years"),
+    QT_TRANSLATE_NOOP("TypedHold", "a percentage")};
+static_assert(std::size(whatEachCounts) == std::size_t(Counted::Percent) + 1,
+    "one word for each kind of count");
+
+QString whatItCounts(Counted counted)
+{
+    return QCoreApplication::translate("TypedHold", whatEachCounts[std::size_t(counted)]);
+}
+
+} // namespace
+
+TypedHold::TypedHold(Counted counted, double most)
+    : m_counted(counted)
+    , m_most(std::max(0.0, most))
+{ }
+
+TypedHold::TypedHold(Counted counted, std::function<double()> most)
+    : m_counted(counted)
+    , m_most(NoMost)
+    , m_mostNow(std::move(most))
+{ }
+
+double TypedHold::most() const
+{
+    return m_mostNow ? std::max(0.0, m_mostNow()) : m_most;
+}
+
+bool TypedHold::takes(double value) const
+{
+    return value >= 0.0 && value <= most();
+}
+
+double TypedHold::held(double value) const
+{
+    return std::clamp(value, 0.0, most());
+}
+
+double TypedHold::heldAsRead(double value) const
+{
+    return std::clamp(value, 0.0, m_most);
+}
+
+QString TypedHold::heldWord(
+    const QString &typed, const QString &box, const QString &form, const QString &shown) const
+{
+    const QString unit = m_counted == Counted::Percent ? QStringLiteral(" %") : QString();
+    const double upTo = most();
+    const QString range = upTo == NoMost
+        ? QCoreApplication::translate("TypedHold", "0 or more")
+        : QCoreApplication::translate("TypedHold", "0 to %1%2").arg(QString::number(upTo), unit);
+    return QCoreApplication::translate(
+        "TypedHold", "\"%1\" is not %2 the box \"%3\" of %4 takes: it takes %5. The box holds %6.")
+        .arg(typed, whatItCounts(m_counted), box, form, range, shown + unit);
+}
