@@ -27,14 +27,15 @@ public:
     CStringField fld_partnership_specify_4 {
         this, "fld_partnership_specify_4", 0, "", 80, FileVersion::First};
     CFloatField fld_partnership_4 {this, "fld_partnership_4", 0.0, 0};
-    // The foreign business income of partnerships abroad among the rows above, which a true
-    // non-resident's return reports on Schedule A only; filled by the calculation.
-    CFloatField fld_partnership_foreign {
-        this, "fld_partnership_foreign", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
     CFloatField fld_ws_12200 {this, "fld_ws_12200", true, 0.0, 0, true, 0, 0, FileVersion::First};
     CBoolField fld_review_122 {this, "fld_review_122", 0, 0};
     CFloatField fld_122_6784 {this, "fld_122_6784", 0.0, 0};
     CFloatField fld_122_6765 {this, "fld_122_6765", 0.0, 0};
     CFloatField fld_122_5354 {this, "fld_122_5354", 0.0, 0};
     CIntField fld_5330 {this, "fld_5330", 5330, -1, 0, 0, FileVersion::First};
+    // Stored from version 66087 on, after the fields before it: the foreign business income of
+    // partnerships abroad among the rows above, which a true non-resident's return reports on
+    // Schedule A only; filled by the calculation.
+    CFloatField fld_partnership_foreign {
+        this, "fld_partnership_foreign", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
 };

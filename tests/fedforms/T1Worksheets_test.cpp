@@ -414,13 +414,14 @@ TEST(DataWST1F12200, stores_text_amounts_and_the_count_in_form_order)
         "fld_partnership_3",
         "fld_partnership_specify_4",
         "fld_partnership_4",
-        "fld_partnership_foreign",
         "fld_ws_12200",
         "fld_review_122",
         "fld_122_6784",
         "fld_122_6765",
         "fld_122_5354",
-        "fld_5330"};
+        "fld_5330",
+        // stored from version 66087 on, after the fields older files hold
+        "fld_partnership_foreign"};
     const auto &fields = ws.registry().fields();
     ASSERT_EQ(fields.size(), std::size(keys));
     for (size_t i = 0; i < fields.size(); ++i)
