@@ -76,11 +76,6 @@ bool TaxData_T2204_New::reportsPpip() const
     return isPositiveAmount(m_ppipPremiums) || m_hasQuebecEmployment;
 }
 
-int TaxData_T2204_New::Validate(unsigned char, std::list<CString> &)
-{
-    return 0;
-}
-
 CString TaxData_T2204_New::ppipAskedOf(const CTaxData_Form &slip) const
 {
     if (!reportsPpip() || !isPositiveAmount(creditablePremiums()) || !isZeroAmount(m_ppipPremiums))

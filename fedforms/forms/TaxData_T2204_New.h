@@ -16,9 +16,6 @@ public:
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
 
     int Calculate() override;
-    // Nothing of its own: where the return reports Quebec employment without PPIP premiums,
-    // each T4 of that employment is asked for its box 55 (ppipAskedOf).
-    int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // What the form asks of the slip: the PPIP premiums of box 55 where it is a T4 of employment
     // in Quebec and the return has premiums for the credit but no PPIP premiums on any T4;
     // empty otherwise.
