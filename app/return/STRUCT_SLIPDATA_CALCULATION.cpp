@@ -373,6 +373,9 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
         t.T4_fisherBox14Taxed += b14;
     if (fisher)
         t.T4_hasFisher = true;
+    // Made as long as the slip list at once, not grown again in every calculation.
+    if (t.T4_contributions.empty())
+        t.T4_contributions.reserve(t.slipsAtMost);
     t.T4_contributions.push_back(
         {quebec, cppExempt, b14, b16, slip.box_17.value, slip.box_26.value});
 }
