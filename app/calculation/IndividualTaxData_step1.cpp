@@ -1468,10 +1468,11 @@ void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
     const bool section217 = returnKind() == ReturnKind::Section217;
     double canadian = 0.0;
     double foreign = 0.0;
-    // Each told slip's partnership income abroad, found by its place in the list.
+    // Each told slip's partnership income abroad, found by its place in the list; none where the
+    // person holds no partnership slip.
     const auto &told = st.slips->nonResidentSlips;
-    std::vector<double> partnershipForeign(told.size());
     const std::vector<double> &foreignOfSlip = off.partnerships.foreignOfSlip;
+    std::vector<double> partnershipForeign(foreignOfSlip.empty() ? 0 : told.size());
     for (std::size_t i = 0; i < foreignOfSlip.size(); ++i) {
         const std::size_t place = st.slips->partnershipIncome[i].told;
         if (place != STRUCT_SLIPDATA_CALCULATION::noPlace)
@@ -1490,7 +1491,8 @@ void IndividualTaxData::step1SayWhatStaysOffTheReturn(Step1State &st)
         facts.withheldClaimed = left.withheldClaimed;
         facts.electionCovers = left.electionCovers;
         facts.section217Return = section217;
-        facts.foreign += partnershipForeign[place];
+        if (!partnershipForeign.empty())
+            facts.foreign += partnershipForeign[place];
         canadian += facts.canadian;
         foreign += facts.foreign;
         slip.told->takeOffTheReturn(facts);
