@@ -1079,21 +1079,17 @@ void IndividualTaxData::step4FederalTaxAndProvinces(Step4State &st)
     // 24, 25. Federal tax, then the provinces before the spouses' exchange.
     t1->CalculateFedTax();
     t1->fld_420 = t1->fld_fedtax.value;
-    {
-        std::list<TaxData_T2209_2036 *> t2209List;
-        PrepareT2209List(t2209List);
-        getMultiProvsTaxMgr().CalcProvTax_BeforeExchData(t1,
-            sch2,
-            sch3,
-            formOf<TaxData_Sch4>(*this, Form::SCH4),
-            sch5,
-            sch9,
-            formOf<TaxData_Sch11>(*this, Form::SCH11),
-            t1206,
-            t2209List,
-            t691,
-            formOf<CTaxData_T1219>(*this, Form::T1219));
-    }
+    getMultiProvsTaxMgr().CalcProvTax_BeforeExchData(t1,
+        sch2,
+        sch3,
+        formOf<TaxData_Sch4>(*this, Form::SCH4),
+        sch5,
+        sch9,
+        formOf<TaxData_Sch11>(*this, Form::SCH11),
+        t1206,
+        foreignTaxCreditForms(),
+        t691,
+        formOf<CTaxData_T1219>(*this, Form::T1219));
 }
 
 // Canada workers benefit inputs and income exempt under the Indian Act.
@@ -1186,8 +1182,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
 
     // 1, 2. The provinces after the spouses' exchange.
     CalculateT2209FromFedToProv();
-    std::list<TaxData_T2209_2036 *> t2209List;
-    PrepareT2209List(t2209List);
+    const std::list<TaxData_T2209_2036 *> &t2209List = foreignTaxCreditForms();
     managers.CalcProvTax_AfterExchData(t1,
         t2203,
         formOf<TaxData_Sch2>(*this, Form::SCH2),

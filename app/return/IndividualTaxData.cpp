@@ -486,15 +486,23 @@ void IndividualTaxData::GetFormDataList(
         entries.insert(entries.end(), indexed->begin(), indexed->end());
 }
 
-int IndividualTaxData::PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms)
+const std::list<TaxData_T2209_2036 *> &IndividualTaxData::foreignTaxCreditForms()
 {
+    std::list<TaxData_T2209_2036 *> &forms = m_foreignTaxCreditForms;
+    auto held = forms.begin();
     if (const auto *entries = indexedForms(Form::T2209.id)) {
         for (STRUCT_FORMDATA_ITEM_2004 *entry : *entries) {
-            if (auto *t2209 = recordCast<TaxData_T2209_2036>(entry->data))
+            auto *t2209 = recordCast<TaxData_T2209_2036>(entry->data);
+            if (!t2209)
+                continue;
+            if (held != forms.end())
+                *held++ = t2209;
+            else
                 forms.push_back(t2209);
         }
     }
-    return 0;
+    forms.erase(held, forms.end());
+    return forms;
 }
 
 bool IndividualTaxData::HasForm(Form::Kind kind)

@@ -177,7 +177,9 @@ public:
             }
         }
     }
-    int PrepareT2209List(std::list<TaxData_T2209_2036 *> &forms);
+    // The foreign tax credit forms, in list order: a list the person keeps and brings up to date
+    // at each ask, since the calculation asks twice a pass and the list's nodes serve every ask.
+    const std::list<TaxData_T2209_2036 *> &foreignTaxCreditForms();
     // The countries the foreign tax credit forms name, each once and as its first form writes it,
     // in list order.
     QStringList foreignTaxCountries();
@@ -811,6 +813,8 @@ private:
     // The forms m_slipTotals call for, listed with them while they are held.
     std::vector<CalledForm> m_formsOfSlipTotals;
     bool m_formsOfSlipTotalsListed = false;
+    // Read only through foreignTaxCreditForms(), which makes it the return's forms first.
+    std::list<TaxData_T2209_2036 *> m_foreignTaxCreditForms;
     // The T4 employment income by province, summed once the slips are prepared.
     std::map<ENUMTYPE_PROVINCE, double> m_employmentByProvince;
     bool m_employmentPrepared = false;

@@ -11,6 +11,7 @@
 #include "SampleReturns.h"
 #include "TaxData_T2091.h"
 #include "TaxData_T2125_New.h"
+#include "TaxData_T2209_2036.h"
 #include "WrongFormLookups.h"
 
 #include <QCoreApplication>
@@ -131,9 +132,7 @@ TEST_F(IndividualTaxDataTest, a_multiple_form_is_found_by_unique_id_only)
     std::list<STRUCT_FORMDATA_ITEM_2004 *> list;
     person.GetFormDataList(35, list);
     EXPECT_EQ(list, (std::list<STRUCT_FORMDATA_ITEM_2004 *> {a, b}));
-    std::list<TaxData_T2209_2036 *> t2209;
-    EXPECT_EQ(person.PrepareT2209List(t2209), 0);
-    EXPECT_EQ(t2209.size(), 2u);
+    EXPECT_EQ(person.foreignTaxCreditForms().size(), 2u);
 
     EXPECT_EQ(person.GetFormID(b->data), b->uniqueId);
     EXPECT_TRUE(person.SetSharedForm(b->data, 777));
@@ -141,6 +140,28 @@ TEST_F(IndividualTaxDataTest, a_multiple_form_is_found_by_unique_id_only)
     CTaxData_Form stranger(35);
     EXPECT_EQ(person.GetFormID(&stranger), 0);
     EXPECT_FALSE(person.SetSharedForm(&stranger, 1));
+}
+
+// The list is kept from one ask to the next: each ask gives the forms the return holds then.
+TEST_F(IndividualTaxDataTest, the_foreign_tax_credit_forms_are_those_the_return_holds_at_each_ask)
+{
+    IndividualTaxData person(MultiProvsTaxMgrMode_File, &deps);
+    EXPECT_TRUE(person.foreignTaxCreditForms().empty());
+    const auto t2209 = [](STRUCT_FORMDATA_ITEM_2004 *entry) {
+        return dynamic_cast<TaxData_T2209_2036 *>(entry->data);
+    };
+    using Forms = std::list<TaxData_T2209_2036 *>;
+    STRUCT_FORMDATA_ITEM_2004 *a = person.NewFormDataItem(Form::T2209.id, 0, true, 0, false);
+    STRUCT_FORMDATA_ITEM_2004 *b = person.NewFormDataItem(Form::T2209.id, 0, true, 0, false);
+    EXPECT_EQ(person.foreignTaxCreditForms(), (Forms {t2209(a), t2209(b)}));
+    person.RemoveFormData(a->data, true);
+    EXPECT_EQ(person.foreignTaxCreditForms(), (Forms {t2209(b)}));
+    STRUCT_FORMDATA_ITEM_2004 *c = person.NewFormDataItem(Form::T2209.id, 0, true, 0, false);
+    STRUCT_FORMDATA_ITEM_2004 *d = person.NewFormDataItem(Form::T2209.id, 0, true, 0, false);
+    EXPECT_EQ(person.foreignTaxCreditForms(), (Forms {t2209(b), t2209(c), t2209(d)}));
+    for (STRUCT_FORMDATA_ITEM_2004 *entry : {b, c, d})
+        person.RemoveFormData(entry->data, true);
+    EXPECT_TRUE(person.foreignTaxCreditForms().empty());
 }
 
 TEST_F(IndividualTaxDataTest, every_federal_form_slip_and_interview_id_has_its_class)
