@@ -65,15 +65,45 @@ int lineOf(const CField &field)
     return code > 0 && code < 1000 ? code * 100 : code;
 }
 
-// The lines a box reaches by itself: income, deductions, the cost of labour-sponsored shares
-// (line 41300) and the credits of tax paid. Totals (lines 14700, 15000, 23300, 23400, 23600,
-// 25700) and the repayment line 23500 follow from them.
+// The lines a box reaches by itself: every line of the T1 but those worked from other lines.
+// Totals, the credits worked from an income line (the Canada employment and the pension income
+// amounts, the dividend tax credit, the CPP on self-employment), the tax worked from taxable
+// income and the overpayments of CPP and EI, worked from the contributions against the earnings,
+// follow from the lines the box reaches.
 bool isSourceLine(int line)
 {
-    if (line == 23300 || line == 23400 || line == 23500 || line == 23600 || line == 25700)
-        return false;
-    return (line >= 10100 && line < 14700) || (line >= 20600 && line < 26000) || line == 41300
-        || line == 43700 || line == 47555;
+    static const std::set<int> workedFromOthers = {14700,
+        15000,
+        23300,
+        23400,
+        23500,
+        23600,
+        25700,
+        26000,
+        31000,
+        31260,
+        31400,
+        33500,
+        33800,
+        35000,
+        40400,
+        40425,
+        41400,
+        41600,
+        42000,
+        42100,
+        43100,
+        43400,
+        43500,
+        44800,
+        45000,
+        45100,
+        46600,
+        48200,
+        48300,
+        48400,
+        48500};
+    return line >= 10100 && line < 50000 && !workedFromOthers.count(line);
 }
 
 std::map<int, double> sourceLines(TaxData_T1New &t1)
@@ -238,8 +268,11 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                                 ? std::min(row.shareOf(amount), fhsaParticipationRoom)
                                 : row.withinTheDeductionLimit
                                 ? std::min(row.shareOf(amount), rrspDeductionLimit)
-                                : row.shareOf(amount);
+                                : row.withinWhatTheReturnUses ? 0.0
+                                                              : row.shareOf(amount);
                     }
+                    if (row.taxLine != 0)
+                        expected[row.taxLine] = row.taxRate * amount;
                 }
                 // CPP on self-employment earnings, for a person resident in Canada: half the
                 // base contributions (4.95 %) and the first additional ones (2 %) on the
@@ -247,6 +280,8 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                 const bool paysCpp = row.cppEarnings && !isOff
                     && !ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(kind.kind);
                 const std::map<int, double> after = sourceLines(t1Of(person));
+                for (const auto &named : expected)
+                    EXPECT_TRUE(after.count(named.first)) << "line " << named.first << " unread";
                 const double cppDeduction
                     = after.at(22200) - before.at(22200) + after.at(22215) - before.at(22215);
                 EXPECT_NEAR(cppDeduction, paysCpp ? (amount - 3500.0) * 0.0695 : 0.0, cent);
@@ -327,4 +362,22 @@ TEST(SlipBoxPlace, a_post_doctoral_fellowship_is_taxed_on_line_13010)
     TaxData_T1New &t1 = t1Of(person);
     EXPECT_NEAR(t1.fld_13010.value, 12000.0, cent); // line 13010
     EXPECT_NEAR(t1.fld_150.value, 12000.0, cent); // line 15000
+}
+
+// RESP accumulated income payments (T4A box 040) of 10,000 to a resident of Ontario: other income
+// on line 13000, and Form T1172's additional tax, 20 % of the 10,000 none of which went to an
+// RRSP, on line 41800. Taxable income 10,000 bears 1,500 at 15 %, which the basic personal amount
+// (15,000 × 15 % = 2,250) takes away: line 42000 is the 2,000 alone.
+TEST(SlipBoxPlace, accumulated_income_payments_bear_the_additional_tax_on_line_41800)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::ON);
+    ASSERT_TRUE(setAmount(&addSlip(person, Slip::T4A), "box_40", 10000.0));
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_130.value, 10000.0, cent); // line 13000
+    EXPECT_NEAR(t1.fld_418.value, 2000.0, cent); // line 41800
+    EXPECT_NEAR(t1.fld_fedtax.value, 2000.0, cent); // line 42000
 }
