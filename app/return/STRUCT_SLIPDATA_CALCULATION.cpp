@@ -826,6 +826,12 @@ void addT4PS(S &t, const TaxData_Slip_T4PS &slip, const BoxesTaken &taken)
         {&T4PS::box_39, &S::T4PS_box39},
         {&T4PS::box_41, &S::T4PS_box41}};
     addBoxes(t, slip, rows, 1.0, taken);
+    // The foreign parts of boxes 35 and 34 a return keeps off come off the boxes' lines too.
+    const auto keptOffPart = [&taken](const CFloatField &part, const CFloatField &whole) {
+        return std::clamp(part.value - taken(part), 0.0, std::max(0.0, taken(whole)));
+    };
+    t.T4PS_box35 -= keptOffPart(slip.box_37, slip.box_35);
+    t.T4PS_box34 -= keptOffPart(slip.box_38, slip.box_34);
 
     addForeignBoxes(t, Slip::T4PS, slip);
 }

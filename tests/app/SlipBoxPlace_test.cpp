@@ -381,3 +381,44 @@ TEST(SlipBoxPlace, accumulated_income_payments_bear_the_additional_tax_on_line_4
     EXPECT_NEAR(t1.fld_418.value, 2000.0, cent); // line 41800
     EXPECT_NEAR(t1.fld_fedtax.value, 2000.0, cent); // line 42000
 }
+
+// A T4PS's foreign non-business income (box 37, 4,000) is part of its other employment income
+// (box 35, 10,000), and its foreign capital gains (box 38, 2,000) part of its capital gains (box
+// 34, 6,000). A resident keeps both parts on the lines: line 10400 10,000, line 12700 half of
+// 6,000. A true non-resident keeps them off, counted on Schedule A as foreign income (4,000 and
+// half of 2,000): line 10400 6,000, line 12700 half of 4,000.
+TEST(SlipBoxPlace, a_t4ps_foreign_part_kept_off_comes_off_the_box_it_is_part_of)
+{
+    struct Case
+    {
+        const char *name;
+        int province;
+        double line10400, line12700, foreignOnScheduleA;
+    };
+    const Case cases[] = {
+        {"a resident of Ontario", Province::ON, 10000.0, 3000.0, 0.0},
+        {"a true non-resident", Province::NonResident, 6000.0, 2000.0, 5000.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, c.province);
+        CTaxData_Form &t4ps = addSlip(person, Slip::T4PS);
+        for (const auto &[box, value] : {std::pair {"box_35", 10000.0},
+                 {"box_37", 4000.0},
+                 {"box_34", 6000.0},
+                 {"box_38", 2000.0}})
+            ASSERT_TRUE(setAmount(&t4ps, box, value));
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New &t1 = t1Of(person);
+        EXPECT_NEAR(t1.fld_104.value, c.line10400, cent); // line 10400
+        EXPECT_NEAR(t1.fld_127.value, c.line12700, cent); // line 12700
+        if (auto *scheduleA
+            = dynamic_cast<TaxData_SchA_B *>(person.GetFormData(Form::SCHA_B, false)))
+            EXPECT_NEAR(scheduleA->fld_OutIncSlips.value, c.foreignOnScheduleA, cent);
+        else
+            EXPECT_EQ(c.foreignOnScheduleA, 0.0);
+    }
+}
