@@ -229,8 +229,12 @@ void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
     t.T3_box25_withBox34 += b25WithTax;
 
     const double b26 = slip.box_26_percent.value;
+    // Box 26 holds the pension of box 31 and the death benefits of box 35, which it is never
+    // less than; the part of box 35 above the exemption comes back with the slips' total.
+    const double b35 = slip.box_35_percent.value;
     if (!slip.box_26_T2125.IsChecked())
-        t.T3_box26LessBox31 += std::max(0.0, b26 - slip.box_31_percent.value);
+        t.T3_box26LessBox31And35
+            += std::max(0.0, std::max(b26, b35) - slip.box_31_percent.value - b35);
     if (slip.box_26_6810.IsChecked())
         t.T3_box26_6810 += b26;
     if (slip.box_26_53650.IsChecked())
@@ -1189,7 +1193,7 @@ int STRUCT_SLIPDATA_CALCULATION::getNonQPPT4Count() const
 
 int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &html) const
 {
-    double totalIncome = T3_box26LessBox31 + T3_box22 + T3_box31;
+    double totalIncome = T3_box26LessBox31And35 + T3_box22 + T3_box31;
     if (amountExceeds(T3_box35, 10000.0))
         totalIncome += T3_box35 - 10000.0;
     const SummaryRow rows[] = {{T3_box23, "Actual non-eligible dividend"},

@@ -77,7 +77,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T3_box24_notT2125 = 0.0;
     double T3_box25 = 0.0;
     double T3_box25_withBox34 = 0.0;
-    double T3_box26LessBox31 = 0.0;
+    double T3_box26LessBox31And35 = 0.0;
     double T3_box26_6810 = 0.0;
     double T3_box26_53650 = 0.0;
     double T3_box30 = 0.0;

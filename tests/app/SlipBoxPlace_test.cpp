@@ -422,3 +422,46 @@ TEST(SlipBoxPlace, a_t4ps_foreign_part_kept_off_comes_off_the_box_it_is_part_of)
             EXPECT_EQ(c.foreignOnScheduleA, 0.0);
     }
 }
+
+// A T3's death benefits are part of its other income (box 26), the part the 10,000 exemption
+// covers given in box 35: box 26 of 15,000 with box 35 of 10,000 is 5,000 of other income on
+// line 13000, and 5,000 of Canadian income on a true non-resident's Schedule A. With a pension of
+// 3,000 in box 26 too (box 31, line 11500), 2,000 is left for line 13000. A box 35 of 12,000 in a
+// box 26 left empty stands for both: 2,000 above the exemption.
+TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
+{
+    struct Case
+    {
+        const char *name;
+        double box26, box31, box35, line13000, line11500;
+    };
+    const Case cases[] = {
+        {"death benefits within other income", 15000.0, 0.0, 10000.0, 5000.0, 0.0},
+        {"a pension beside them", 15000.0, 3000.0, 10000.0, 2000.0, 3000.0},
+        {"box 26 left empty", 0.0, 0.0, 12000.0, 2000.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int province : {Province::ON, Province::NonResident}) {
+            CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+            IndividualTaxData &person = filerOf(family);
+            startSingleReturn(person, province);
+            CTaxData_Form &t3 = addSlip(person, Slip::T3);
+            ASSERT_TRUE(setAmount(&t3, "box_26", c.box26));
+            ASSERT_TRUE(setAmount(&t3, "box_31", c.box31));
+            ASSERT_TRUE(setAmount(&t3, "box_35", c.box35));
+            family.Calculate(-1, nullptr);
+
+            TaxData_T1New &t1 = t1Of(person);
+            if (province == Province::ON) {
+                EXPECT_NEAR(t1.fld_130.value, c.line13000, cent); // line 13000
+                EXPECT_NEAR(t1.fld_115.value, c.line11500, cent); // line 11500
+                continue;
+            }
+            EXPECT_NEAR(t1.fld_130.value, 0.0, cent);
+            auto &scheduleA
+                = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
+            EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 + c.line11500, cent);
+        }
+    }
+}
