@@ -1024,7 +1024,7 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     t1->fld_119 = s.T4E_box14LessBox18;
     if (s.T4E_box36 + s.T4E_box37 > t1->fld_11905.value)
         t1->fld_11905 = s.T4E_box36 + s.T4E_box37;
-    t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21;
+    t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21 + s.T4A_box196_taxed;
     ws232.fld_ws_232_5479 = s.T4E_box30;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4E_box30_F23210;
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4E_box22 + s.T4E_box24;

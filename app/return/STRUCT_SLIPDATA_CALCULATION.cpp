@@ -643,6 +643,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder, const Bo
         t.T4A_box105_code2 += slip.box_105.value;
         break;
     }
+    t.T4A_box196 += slip.box_196.value;
 
     static const BoxTotal<T4A> benefits[] = {{&T4A::box_106, &S::T4A_box106},
         {&T4A::box_107, &S::T4A_box107},
@@ -1176,6 +1177,7 @@ void STRUCT_SLIPDATA_CALCULATION::completeTotals()
 {
     // The 500 scholarship exemption applies once, to the total of the slips that claim it.
     T4A_box105_taxable += std::max(0.0, T4A_box105_code0 - 500.0) + T4A_box105_code2;
+    T4A_box196_taxed = std::max(0.0, std::min(T4A_box196, T4A_box105_taxable));
     // Death benefits above the 10,000 exemption are other income.
     if (T4A_box106 - 10000.0 > 0.0)
         T4A_box28 += T4A_box106 - 10000.0;

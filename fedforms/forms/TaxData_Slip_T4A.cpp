@@ -186,7 +186,9 @@ constexpr Place kPlaces[] = {
     Place::toLine("154", &T4A::box_154, 13000),
     Place::toLine("156", &T4A::box_156, 10400),
     Place::toLine("194", &T4A::box_194, 13000),
-    Place::information("196", &T4A::box_196),
+    // Adult basic education tuition assistance is part of box 105: the part of it line 13010
+    // taxes is deducted on line 25600.
+    Place::toLine("196", &T4A::box_196, 25600).inBox("105").upToWhatTheReturnUses(),
     Place::toLine("197", &T4A::box_197, 13000),
     Place::toLine("198", &T4A::box_198, 13000),
     Place::toLine("199", &T4A::box_199, 13000),

@@ -465,3 +465,37 @@ TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
         }
     }
 }
+
+// Adult basic education tuition assistance (T4A box 196) is part of the scholarships of box 105:
+// line 25600 deducts the part of it line 13010 taxes. Box 105 of 10,000 taxed whole, of which
+// 4,000 is box 196: 13010 10,000 and 25600 4,000. Box 105 of 4,000, all of it box 196, with the
+// 500 scholarship exemption: 3,500 on both. Exempt in full: nothing on either.
+TEST(SlipBoxPlace, adult_basic_education_assistance_is_deducted_as_far_as_it_is_taxed)
+{
+    struct Case
+    {
+        const char *name;
+        int code;
+        double box105, box196, line13010, line25600;
+    };
+    const Case cases[] = {
+        {"taxed whole", 2, 10000.0, 4000.0, 10000.0, 4000.0},
+        {"past the 500 exemption", 0, 4000.0, 4000.0, 3500.0, 3500.0},
+        {"exempt", 1, 4000.0, 4000.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, Province::ON);
+        CTaxData_Form &t4a = addSlip(person, Slip::T4A);
+        ASSERT_TRUE(setAmount(&t4a, "box_105", c.box105));
+        ASSERT_TRUE(setAmount(&t4a, "box_196", c.box196));
+        dynamic_cast<CIntField &>(*t4a.FindField("box_105_edueligible")) = c.code;
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New &t1 = t1Of(person);
+        EXPECT_NEAR(t1.fld_13010.value, c.line13010, cent); // line 13010
+        EXPECT_NEAR(t1.fld_256.value, c.line25600, cent); // line 25600
+    }
+}
