@@ -852,9 +852,14 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_ws_43700.fld_ws_5349 = quebecResident ? 0.0 : s.quebecTaxWithheld;
     t1->fld_ws_43700.fld_ws_5350 = quebecResident ? 0.0 : s.incomeWithQuebecTax;
     // Line 31205: a resident of Quebec claims the PPIP premiums of box 55 apart from the EI
-    // premiums (elsewhere they go with them, on line 31200); a typed amount stands.
-    if (quebecResident && !t1->fld_375.typedByPerson())
+    // premiums; a typed amount stands. Elsewhere they go with them, on line 31200 through T2204,
+    // and the line holds nothing beside a box 55 that brings them there.
+    if (quebecResident && !t1->fld_375.typedByPerson()) {
         t1->fld_375 = s.T4_box55;
+    } else if (!quebecResident && isPositiveAmount(s.T4_box55)) {
+        t1->fld_375 = 0.0;
+        t1->fld_375.setTypedByPerson(false);
+    }
     t1->fld_ws_43700.fld_ws437_otherthan_quebec
         = t1->fld_ws_43700.fld_ws437_otherthan_quebec + s.T4_box22;
     t1->fld_bIndianAct = s.hasIndianExemptIncome ? 1 : 0;
