@@ -823,8 +823,8 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
         t936->fld_T3_box21 = s.T3_box21;
         t936->fld_T3_box30 = s.T3_box30;
     }
-    double other130 = s.T3_box26LessBox31 + s.T3_box22;
-    // Only the part of a T3 box 35 amount above 10000 is taxable.
+    double other130 = s.T3_box26LessBox31And35 + s.T3_box22;
+    // Only the part of the T3s' box 35 death benefits above 10000 is taxable.
     if (amountExceeds(s.T3_box35, 10000.0))
         other130 += s.T3_box35 - 10000.0;
     t1->fld_ws_13000.fld_ws_fromslip_130 = other130;
@@ -852,9 +852,14 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_ws_43700.fld_ws_5349 = quebecResident ? 0.0 : s.quebecTaxWithheld;
     t1->fld_ws_43700.fld_ws_5350 = quebecResident ? 0.0 : s.incomeWithQuebecTax;
     // Line 31205: a resident of Quebec claims the PPIP premiums of box 55 apart from the EI
-    // premiums (elsewhere they go with them, on line 31200); a typed amount stands.
-    if (quebecResident && !t1->fld_375.typedByPerson())
+    // premiums; a typed amount stands. Elsewhere they go with them, on line 31200 through T2204,
+    // and the line holds nothing beside a box 55 that brings them there.
+    if (quebecResident && !t1->fld_375.typedByPerson()) {
         t1->fld_375 = s.T4_box55;
+    } else if (!quebecResident && isPositiveAmount(s.T4_box55)) {
+        t1->fld_375 = 0.0;
+        t1->fld_375.setTypedByPerson(false);
+    }
     t1->fld_ws_43700.fld_ws437_otherthan_quebec
         = t1->fld_ws_43700.fld_ws437_otherthan_quebec + s.T4_box22;
     t1->fld_bIndianAct = s.hasIndianExemptIncome ? 1 : 0;
@@ -1024,7 +1029,7 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     t1->fld_119 = s.T4E_box14LessBox18;
     if (s.T4E_box36 + s.T4E_box37 > t1->fld_11905.value)
         t1->fld_11905 = s.T4E_box36 + s.T4E_box37;
-    t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21;
+    t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21 + s.T4A_box196_taxed;
     ws232.fld_ws_232_5479 = s.T4E_box30;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4E_box30_F23210;
     ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4E_box22 + s.T4E_box24;

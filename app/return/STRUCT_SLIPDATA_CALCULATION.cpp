@@ -229,8 +229,12 @@ void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
     t.T3_box25_withBox34 += b25WithTax;
 
     const double b26 = slip.box_26_percent.value;
+    // Box 26 holds the pension of box 31 and the death benefits of box 35, which it is never
+    // less than; the part of box 35 above the exemption comes back with the slips' total.
+    const double b35 = slip.box_35_percent.value;
     if (!slip.box_26_T2125.IsChecked())
-        t.T3_box26LessBox31 += std::max(0.0, b26 - slip.box_31_percent.value);
+        t.T3_box26LessBox31And35
+            += std::max(0.0, std::max(b26, b35) - slip.box_31_percent.value - b35);
     if (slip.box_26_6810.IsChecked())
         t.T3_box26_6810 += b26;
     if (slip.box_26_53650.IsChecked())
@@ -642,6 +646,7 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder, const Bo
         t.T4A_box105_code2 += slip.box_105.value;
         break;
     }
+    t.T4A_box196 += slip.box_196.value;
 
     static const BoxTotal<T4A> benefits[] = {{&T4A::box_106, &S::T4A_box106},
         {&T4A::box_107, &S::T4A_box107},
@@ -829,6 +834,12 @@ void addT4PS(S &t, const TaxData_Slip_T4PS &slip, const BoxesTaken &taken)
         {&T4PS::box_39, &S::T4PS_box39},
         {&T4PS::box_41, &S::T4PS_box41}};
     addBoxes(t, slip, rows, 1.0, taken);
+    // The foreign parts of boxes 35 and 34 a return keeps off come off the boxes' lines too.
+    const auto keptOffPart = [&taken](const CFloatField &part, const CFloatField &whole) {
+        return std::clamp(part.value - taken(part), 0.0, std::max(0.0, taken(whole)));
+    };
+    t.T4PS_box35 -= keptOffPart(slip.box_37, slip.box_35);
+    t.T4PS_box34 -= keptOffPart(slip.box_38, slip.box_34);
 
     addForeignBoxes(t, Slip::T4PS, slip);
 }
@@ -1169,6 +1180,7 @@ void STRUCT_SLIPDATA_CALCULATION::completeTotals()
 {
     // The 500 scholarship exemption applies once, to the total of the slips that claim it.
     T4A_box105_taxable += std::max(0.0, T4A_box105_code0 - 500.0) + T4A_box105_code2;
+    T4A_box196_taxed = std::max(0.0, std::min(T4A_box196, T4A_box105_taxable));
     // Death benefits above the 10,000 exemption are other income.
     if (T4A_box106 - 10000.0 > 0.0)
         T4A_box28 += T4A_box106 - 10000.0;
@@ -1186,7 +1198,7 @@ int STRUCT_SLIPDATA_CALCULATION::getNonQPPT4Count() const
 
 int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &html) const
 {
-    double totalIncome = T3_box26LessBox31 + T3_box22 + T3_box31;
+    double totalIncome = T3_box26LessBox31And35 + T3_box22 + T3_box31;
     if (amountExceeds(T3_box35, 10000.0))
         totalIncome += T3_box35 - 10000.0;
     const SummaryRow rows[] = {{T3_box23, "Actual non-eligible dividend"},

@@ -77,7 +77,7 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T3_box24_notT2125 = 0.0;
     double T3_box25 = 0.0;
     double T3_box25_withBox34 = 0.0;
-    double T3_box26LessBox31 = 0.0;
+    double T3_box26LessBox31And35 = 0.0;
     double T3_box26_6810 = 0.0;
     double T3_box26_53650 = 0.0;
     double T3_box30 = 0.0;
@@ -256,6 +256,10 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4A_box105_code1 = 0.0;
     double T4A_box105_code0 = 0.0;
     double T4A_box105_taxable = 0.0;
+    // Adult basic education tuition assistance, part of box 105, and the part of it line 13010
+    // taxes, which line 25600 deducts.
+    double T4A_box196 = 0.0;
+    double T4A_box196_taxed = 0.0;
     double T4A_box106 = 0.0;
     double T4A_box107 = 0.0;
     double T4A_box109 = 0.0;

@@ -41,6 +41,14 @@ struct SlipBoxPlace
     // The line takes no more of the box than the deduction limit of the person's notice of
     // assessment (RRSP and PRPP contributions); the rest is carried forward on Schedule 7.
     bool withinTheDeductionLimit = false;
+    // The line takes the box only as far as the return's other amounts let it: tuition up to the
+    // tax it removes (the rest carried forward on Schedule 11), advance payments up to the
+    // benefit Schedule 6 works. Alone on a return, nothing.
+    bool withinWhatTheReturnUses = false;
+    // A tax the box bears of its own, on a line of the T1, at a rate of the box: the additional
+    // tax on RESP accumulated income payments (Form T1172) on line 41800.
+    int taxLine = 0;
+    double taxRate = 0.0;
     // The slip's back says the box is for information only (or the amount is used elsewhere).
     bool informationOnly = false;
     // The box holding the person's claimed share of this one, worked from it at each calculation,
@@ -104,6 +112,19 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.withinTheDeductionLimit = true;
+        return row;
+    }
+    constexpr SlipBoxPlace upToWhatTheReturnUses() const
+    {
+        SlipBoxPlace row = *this;
+        row.withinWhatTheReturnUses = true;
+        return row;
+    }
+    constexpr SlipBoxPlace bearingTax(int line, double rate) const
+    {
+        SlipBoxPlace row = *this;
+        row.taxLine = line;
+        row.taxRate = rate;
         return row;
     }
     template <class Slip>

@@ -26,7 +26,10 @@ namespace {
 using Place = SlipBoxPlace;
 using Shelter = TaxData_Slip_MBShelterAssist;
 
-// The shelter benefit is assistance toward the rent, not taxed: it reaches no line of the return.
+// The shelter benefit is assistance toward the rent, for information only: the 2023 MB479 has no
+// line for it (its credits read the rent paid and the social assistance of line 14500), and the
+// province reports the benefit on a T5007 where the return is to count it, so reading it here
+// too would count it twice.
 constexpr Place kPlaces[] = {
     Place::information("benefit", &Shelter::box_benefit),
 };

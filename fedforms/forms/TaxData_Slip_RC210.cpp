@@ -23,8 +23,8 @@ using RC210 = TaxData_Slip_RC210;
 // The advance payments received are added to the tax on line 41500 through Schedule 6, up to
 // the benefit the person is entitled to.
 constexpr Place kPlaces[] = {
-    Place::toLine("10", &RC210::box_10, 41500).through("Schedule 6"),
-    Place::toLine("11", &RC210::box_11, 41500).through("Schedule 6"),
+    Place::toLine("10", &RC210::box_10, 41500).through("Schedule 6").upToWhatTheReturnUses(),
+    Place::toLine("11", &RC210::box_11, 41500).through("Schedule 6").upToWhatTheReturnUses(),
 };
 
 } // namespace

@@ -37,12 +37,14 @@ namespace {
 using Place = SlipBoxPlace;
 using T2202 = TaxData_Slip_T2202;
 
-// The eligible fees give the tuition amount of Schedule 11, line 32300; the months are read
-// with them.
+// The eligible fees give the tuition amount of Schedule 11, line 32300, claimed up to the tax it
+// removes and the rest carried forward; the months are read with them.
 constexpr Place kPlaces[] = {
     Place::information("months part-time", &T2202::box_TotalMonthPT),
     Place::information("months full-time", &T2202::box_TotalMonthFT),
-    Place::toLine("fees", &T2202::box_TotalFee, 32300).through("Schedule 11"),
+    Place::toLine("fees", &T2202::box_TotalFee, 32300)
+        .through("Schedule 11")
+        .upToWhatTheReturnUses(),
 };
 
 } // namespace

@@ -121,14 +121,15 @@ using T3 = TaxData_Slip_T3;
 
 // Trust income: half the capital gains, the lump-sum pension, the dividends as paid, the other
 // income and the death benefits above their exemption are Canadian income no section 217
-// election covers; boxes 24 and 25 are foreign. The boxes hold the person's claimed share.
+// election covers; boxes 24 and 25 are foreign. The death benefits of box 35 are part of box 26,
+// which counts without them. The boxes hold the person's claimed share.
 constexpr Off kOffTheReturn[] = {
     Off::canadian("21", &T3::box_21_percent, Row::None, Off::Counts::Half),
     Off::canadian("22", &T3::box_22_percent, Row::None),
     Off::canadian("23", &T3::box_23_percent, Row::None),
     Off::foreign("24", &T3::box_24_percent),
     Off::foreign("25", &T3::box_25_percent),
-    Off::canadian("26", &T3::box_26_percent, Row::None),
+    Off::canadian("26", &T3::box_26_percent, Row::None).lessExempt(&T3::box_35_percent),
     Off::canadian("35", &T3::box_35_percent, Row::None, Off::Counts::AboveDeathBenefitExemption),
     Off::canadian("49", &T3::box_49_percent, Row::None),
 };
@@ -149,8 +150,9 @@ using Place = SlipBoxPlace;
 
 // The 2023 T3's back, the return reading the person's claimed share of each box: the actual
 // amounts of dividends and their credits the return works from the taxable amounts; box 30's gain
-// and box 31's pension are parts of boxes 21 and 26, and box 37's loss lowers box 21's gain, so
-// that alone it leaves line 12700 at nothing.
+// and box 31's pension and box 35's death benefits are parts of boxes 21 and 26 (box 26 is
+// taken as never less than box 35), and box 37's loss lowers box 21's gain, so that alone it
+// leaves line 12700 at nothing.
 constexpr Place kPlaces[] = {
     Place::toLine("21", &T3::box_21, 12700)
         .half()
@@ -197,6 +199,7 @@ constexpr Place kPlaces[] = {
     Place::information("34", &T3::box_34).through("T2209").claimedIn(&T3::box_34_percent),
     Place::toLine("35", &T3::box_35, 13000)
         .aboveDeathBenefitExemption()
+        .inBox("26")
         .claimedIn(&T3::box_35_percent),
     Place::information("37", &T3::box_37).through("Schedule 3").claimedIn(&T3::box_37_percent),
     Place::toLine("38", &T3::box_38, 45600).claimedIn(&T3::box_38_percent),

@@ -152,7 +152,9 @@ constexpr Place kPlaces[] = {
     Place::information("032", &T4A::box_32),
     Place::toLine("034", &T4A::box_34, 20600),
     Place::information("037", &T4A::box_37),
-    Place::toLine("040", &T4A::box_40, 13000),
+    // Accumulated income payments bear the 20 % additional tax of Form T1172 (12 % federal for
+    // a resident of Quebec) beside their income.
+    Place::toLine("040", &T4A::box_40, 13000).through("T1172").bearingTax(41800, 0.20),
     Place::toLine("042", &T4A::box_42, 13000),
     Place::information("046", &T4A::box_46).through("Schedule 9"),
     Place::information("048", &T4A::box_48).through("T2125"),
@@ -184,7 +186,9 @@ constexpr Place kPlaces[] = {
     Place::toLine("154", &T4A::box_154, 13000),
     Place::toLine("156", &T4A::box_156, 10400),
     Place::toLine("194", &T4A::box_194, 13000),
-    Place::information("196", &T4A::box_196),
+    // Adult basic education tuition assistance is part of box 105: the part of it line 13010
+    // taxes is deducted on line 25600.
+    Place::toLine("196", &T4A::box_196, 25600).inBox("105").upToWhatTheReturnUses(),
     Place::toLine("197", &T4A::box_197, 13000),
     Place::toLine("198", &T4A::box_198, 13000),
     Place::toLine("199", &T4A::box_199, 13000),

@@ -26,10 +26,12 @@ int TaxData_Slip_T4E::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *paren
 int TaxData_Slip_T4E::Serialize(unsigned version, const CString &passText, MyDataStream &ar)
 {
     const int result = CTaxData_Form::Serialize(version, passText, ar);
-    // Files up to this version kept no box 15; it is what remains of box 14 after the boxes that
-    // do not count as regular benefits.
+    // Files up to this version kept no box 15; it is what remains of box 14 after its other
+    // parts (those Calculate02 keeps box 14 up to). The tuition assistance of box 21 is part of
+    // box 17 or box 33, so it does not come off again.
     if (result == 0 && ar.IsLoading() && version <= FileVersion::V66007) {
-        const double regular = box_14.value - box_17.value - box_21.value - box_36.value;
+        const double regular
+            = box_14.value - box_17.value - box_33.value - box_36.value - box_37.value;
         box_15 = regular < 0.0 ? 0.0 : regular;
     }
     return result;

@@ -55,7 +55,8 @@ using Place = SlipBoxPlace;
 
 // The 2023 T4PS's back: boxes 24 to 26 are dividends other than eligible dividends, 30 to 32
 // eligible ones, the return working the credits from the taxable amounts; the foreign amounts of
-// boxes 37 and 38 are part of boxes 35 and 34, and reach the T2209 alone.
+// boxes 37 and 38 are part of boxes 35 and 34, and reach the T2209 alone; where a return keeps
+// them off, they come off their boxes' lines.
 constexpr Place kPlaces[] = {
     Place::information("24", &T4PS::box_24),
     Place::toLines("25", &T4PS::box_25, 12000, 12010).through("Schedule 4"),

@@ -146,17 +146,41 @@ TEST(QuebecResident, ppip_premiums_stand_apart_from_the_ei_premiums)
     }
 }
 
-// What the person typed on line 31205 stands over box 55.
-TEST(QuebecResident, a_typed_line_31205_stands)
+// A line 31205 typed beside a Quebec T4 of 60,000 with EI 762.00 and PPIP 296.40 deducted.
+//   A resident of Quebec: what the person typed (250.00) stands over box 55; line 31200 762.00;
+//   line 33500 15,000 + the QPP's base 3,051.00 (line 30800) + 762.00 + 250.00 + 1,368 (line
+//   31260) = 20,431.00.
+//   A resident of Ontario claims box 55 with the EI premiums on line 31200, through T2204: the
+//   premiums payable outside Quebec are 60,000 x 1.63 % = 978.00; the 762.00 + 296.40 = 1,058.40
+//   deducted less 978.00, 80.40, is refunded on line 45000. A line 31205 typed beside them
+//   (296.40) would count them twice: it holds nothing, and line 33500 is 15,000 + 3,051.00 +
+//   978.00 + 1,368 = 20,397.00.
+TEST(QuebecResident, a_typed_line_31205_stands_but_beside_box_55_outside_quebec)
 {
-    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
-    IndividualTaxData *filer = filerOf(family);
-    startSingleReturn(*filer, Province::QC);
-    addQuebecT4(*filer, {60000.0, 3616.0, 762.0, 296.40, 7000.0, 6000.0});
-    typeAmount(t1Of(filer), "fld_375", 250.0);
+    const struct
+    {
+        const char *why;
+        ENUMTYPE_PROVINCE jurisdiction;
+        double typed, line31200, line31205, line45000, line33500;
+    } cases[] = {
+        {"a resident of Quebec", Province::QC, 250.0, 762.00, 250.00, 0.0, 20431.00},
+        {"a resident of Ontario", Province::ON, 296.40, 978.00, 0.0, 80.40, 20397.00},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, c.jurisdiction);
+        addQuebecT4(*filer, {60000.0, 3616.0, 762.0, 296.40, 7000.0, 6000.0});
+        typeAmount(t1Of(filer), "fld_375", c.typed);
 
-    family.Calculate(-1, nullptr);
-    EXPECT_NEAR(t1Of(filer)->fld_375.value, 250.0, cent);
+        family.Calculate(-1, nullptr);
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_312.value, c.line31200, cent); // line 31200
+        EXPECT_NEAR(t1->fld_375.value, c.line31205, cent); // line 31205
+        EXPECT_NEAR(t1->fld_450.value, c.line45000, cent); // line 45000
+        EXPECT_NEAR(t1->fld_335.value, c.line33500, cent); // line 33500
+    }
 }
 
 // The QPP and the CPP of a resident of Quebec are settled on the Quebec return: an overpayment

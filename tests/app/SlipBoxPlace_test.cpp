@@ -65,15 +65,45 @@ int lineOf(const CField &field)
     return code > 0 && code < 1000 ? code * 100 : code;
 }
 
-// The lines a box reaches by itself: income, deductions, the cost of labour-sponsored shares
-// (line 41300) and the credits of tax paid. Totals (lines 14700, 15000, 23300, 23400, 23600,
-// 25700) and the repayment line 23500 follow from them.
+// The lines a box reaches by itself: every line of the T1 but those worked from other lines.
+// Totals, the credits worked from an income line (the Canada employment and the pension income
+// amounts, the dividend tax credit, the CPP on self-employment), the tax worked from taxable
+// income and the overpayments of CPP and EI, worked from the contributions against the earnings,
+// follow from the lines the box reaches.
 bool isSourceLine(int line)
 {
-    if (line == 23300 || line == 23400 || line == 23500 || line == 23600 || line == 25700)
-        return false;
-    return (line >= 10100 && line < 14700) || (line >= 20600 && line < 26000) || line == 41300
-        || line == 43700 || line == 47555;
+    static const std::set<int> workedFromOthers = {14700,
+        15000,
+        23300,
+        23400,
+        23500,
+        23600,
+        25700,
+        26000,
+        31000,
+        31260,
+        31400,
+        33500,
+        33800,
+        35000,
+        40400,
+        40425,
+        41400,
+        41600,
+        42000,
+        42100,
+        43100,
+        43400,
+        43500,
+        44800,
+        45000,
+        45100,
+        46600,
+        48200,
+        48300,
+        48400,
+        48500};
+    return line >= 10100 && line < 50000 && !workedFromOthers.count(line);
 }
 
 std::map<int, double> sourceLines(TaxData_T1New &t1)
@@ -238,8 +268,11 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                                 ? std::min(row.shareOf(amount), fhsaParticipationRoom)
                                 : row.withinTheDeductionLimit
                                 ? std::min(row.shareOf(amount), rrspDeductionLimit)
-                                : row.shareOf(amount);
+                                : row.withinWhatTheReturnUses ? 0.0
+                                                              : row.shareOf(amount);
                     }
+                    if (row.taxLine != 0)
+                        expected[row.taxLine] = row.taxRate * amount;
                 }
                 // CPP on self-employment earnings, for a person resident in Canada: half the
                 // base contributions (4.95 %) and the first additional ones (2 %) on the
@@ -247,6 +280,8 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                 const bool paysCpp = row.cppEarnings && !isOff
                     && !ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(kind.kind);
                 const std::map<int, double> after = sourceLines(t1Of(person));
+                for (const auto &named : expected)
+                    EXPECT_TRUE(after.count(named.first)) << "line " << named.first << " unread";
                 const double cppDeduction
                     = after.at(22200) - before.at(22200) + after.at(22215) - before.at(22215);
                 EXPECT_NEAR(cppDeduction, paysCpp ? (amount - 3500.0) * 0.0695 : 0.0, cent);
@@ -327,4 +362,140 @@ TEST(SlipBoxPlace, a_post_doctoral_fellowship_is_taxed_on_line_13010)
     TaxData_T1New &t1 = t1Of(person);
     EXPECT_NEAR(t1.fld_13010.value, 12000.0, cent); // line 13010
     EXPECT_NEAR(t1.fld_150.value, 12000.0, cent); // line 15000
+}
+
+// RESP accumulated income payments (T4A box 040) of 10,000 to a resident of Ontario: other income
+// on line 13000, and Form T1172's additional tax, 20 % of the 10,000 none of which went to an
+// RRSP, on line 41800. Taxable income 10,000 bears 1,500 at 15 %, which the basic personal amount
+// (15,000 × 15 % = 2,250) takes away: line 42000 is the 2,000 alone.
+TEST(SlipBoxPlace, accumulated_income_payments_bear_the_additional_tax_on_line_41800)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::ON);
+    ASSERT_TRUE(setAmount(&addSlip(person, Slip::T4A), "box_40", 10000.0));
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New &t1 = t1Of(person);
+    EXPECT_NEAR(t1.fld_130.value, 10000.0, cent); // line 13000
+    EXPECT_NEAR(t1.fld_418.value, 2000.0, cent); // line 41800
+    EXPECT_NEAR(t1.fld_fedtax.value, 2000.0, cent); // line 42000
+}
+
+// A T4PS's foreign non-business income (box 37, 4,000) is part of its other employment income
+// (box 35, 10,000), and its foreign capital gains (box 38, 2,000) part of its capital gains (box
+// 34, 6,000). A resident keeps both parts on the lines: line 10400 10,000, line 12700 half of
+// 6,000. A true non-resident keeps them off, counted on Schedule A as foreign income (4,000 and
+// half of 2,000): line 10400 6,000, line 12700 half of 4,000.
+TEST(SlipBoxPlace, a_t4ps_foreign_part_kept_off_comes_off_the_box_it_is_part_of)
+{
+    struct Case
+    {
+        const char *name;
+        int province;
+        double line10400, line12700, foreignOnScheduleA;
+    };
+    const Case cases[] = {
+        {"a resident of Ontario", Province::ON, 10000.0, 3000.0, 0.0},
+        {"a true non-resident", Province::NonResident, 6000.0, 2000.0, 5000.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, c.province);
+        CTaxData_Form &t4ps = addSlip(person, Slip::T4PS);
+        for (const auto &[box, value] : {std::pair {"box_35", 10000.0},
+                 {"box_37", 4000.0},
+                 {"box_34", 6000.0},
+                 {"box_38", 2000.0}})
+            ASSERT_TRUE(setAmount(&t4ps, box, value));
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New &t1 = t1Of(person);
+        EXPECT_NEAR(t1.fld_104.value, c.line10400, cent); // line 10400
+        EXPECT_NEAR(t1.fld_127.value, c.line12700, cent); // line 12700
+        if (auto *scheduleA
+            = dynamic_cast<TaxData_SchA_B *>(person.GetFormData(Form::SCHA_B, false)))
+            EXPECT_NEAR(scheduleA->fld_OutIncSlips.value, c.foreignOnScheduleA, cent);
+        else
+            EXPECT_EQ(c.foreignOnScheduleA, 0.0);
+    }
+}
+
+// A T3's death benefits are part of its other income (box 26), the part the 10,000 exemption
+// covers given in box 35: box 26 of 15,000 with box 35 of 10,000 is 5,000 of other income on
+// line 13000, and 5,000 of Canadian income on a true non-resident's Schedule A. With a pension of
+// 3,000 in box 26 too (box 31, line 11500), 2,000 is left for line 13000. A box 35 of 12,000 in a
+// box 26 left empty stands for both: 2,000 above the exemption.
+TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
+{
+    struct Case
+    {
+        const char *name;
+        double box26, box31, box35, line13000, line11500;
+    };
+    const Case cases[] = {
+        {"death benefits within other income", 15000.0, 0.0, 10000.0, 5000.0, 0.0},
+        {"a pension beside them", 15000.0, 3000.0, 10000.0, 2000.0, 3000.0},
+        {"box 26 left empty", 0.0, 0.0, 12000.0, 2000.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int province : {Province::ON, Province::NonResident}) {
+            CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+            IndividualTaxData &person = filerOf(family);
+            startSingleReturn(person, province);
+            CTaxData_Form &t3 = addSlip(person, Slip::T3);
+            ASSERT_TRUE(setAmount(&t3, "box_26", c.box26));
+            ASSERT_TRUE(setAmount(&t3, "box_31", c.box31));
+            ASSERT_TRUE(setAmount(&t3, "box_35", c.box35));
+            family.Calculate(-1, nullptr);
+
+            TaxData_T1New &t1 = t1Of(person);
+            if (province == Province::ON) {
+                EXPECT_NEAR(t1.fld_130.value, c.line13000, cent); // line 13000
+                EXPECT_NEAR(t1.fld_115.value, c.line11500, cent); // line 11500
+                continue;
+            }
+            EXPECT_NEAR(t1.fld_130.value, 0.0, cent);
+            auto &scheduleA
+                = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
+            EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 + c.line11500, cent);
+        }
+    }
+}
+
+// Adult basic education tuition assistance (T4A box 196) is part of the scholarships of box 105:
+// line 25600 deducts the part of it line 13010 taxes. Box 105 of 10,000 taxed whole, of which
+// 4,000 is box 196: 13010 10,000 and 25600 4,000. Box 105 of 4,000, all of it box 196, with the
+// 500 scholarship exemption: 3,500 on both. Exempt in full: nothing on either.
+TEST(SlipBoxPlace, adult_basic_education_assistance_is_deducted_as_far_as_it_is_taxed)
+{
+    struct Case
+    {
+        const char *name;
+        int code;
+        double box105, box196, line13010, line25600;
+    };
+    const Case cases[] = {
+        {"taxed whole", 2, 10000.0, 4000.0, 10000.0, 4000.0},
+        {"past the 500 exemption", 0, 4000.0, 4000.0, 3500.0, 3500.0},
+        {"exempt", 1, 4000.0, 4000.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, Province::ON);
+        CTaxData_Form &t4a = addSlip(person, Slip::T4A);
+        ASSERT_TRUE(setAmount(&t4a, "box_105", c.box105));
+        ASSERT_TRUE(setAmount(&t4a, "box_196", c.box196));
+        dynamic_cast<CIntField &>(*t4a.FindField("box_105_edueligible")) = c.code;
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New &t1 = t1Of(person);
+        EXPECT_NEAR(t1.fld_13010.value, c.line13010, cent); // line 13010
+        EXPECT_NEAR(t1.fld_256.value, c.line25600, cent); // line 25600
+    }
 }

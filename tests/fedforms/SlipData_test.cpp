@@ -682,14 +682,16 @@ TEST(TaxData_Slip_T4E, older_records_derive_box_15_from_box_14)
     struct Case
     {
         unsigned version;
-        double box14, box17, box21, box36, stored15, expected15;
+        double box14, box17, box21, box33, box36, box37, stored15, expected15;
     };
+    // Box 14's parts are boxes 15, 17, 33, 36 and 37; box 21 is part of box 17 or box 33.
     const Case cases[] = {
-        {66007, 1000.0, 200.0, 0.0, 100.0, 55.0, 700.0}, // 1000 - 200 - 100
-        {65800, 1000.0, 200.0, 50.0, 0.0, 55.0, 750.0},
-        {66007, 100.0, 200.0, 0.0, 0.0, 55.0, 0.0}, // never below 0
-        {66008, 1000.0, 200.0, 0.0, 100.0, 55.0, 55.0},
-        {FileVersion::Current, 1000.0, 200.0, 0.0, 100.0, 55.0, 55.0},
+        {66007, 1000.0, 200.0, 0.0, 0.0, 100.0, 0.0, 55.0, 700.0}, // 1000 - 200 - 100
+        {65800, 1000.0, 200.0, 50.0, 0.0, 0.0, 0.0, 55.0, 800.0}, // box 21 within box 17
+        {66007, 1000.0, 0.0, 50.0, 150.0, 0.0, 250.0, 55.0, 600.0}, // 1000 - 150 - 250
+        {66007, 100.0, 200.0, 0.0, 0.0, 0.0, 0.0, 55.0, 0.0}, // never below 0
+        {66008, 1000.0, 200.0, 0.0, 0.0, 100.0, 0.0, 55.0, 55.0},
+        {FileVersion::Current, 1000.0, 200.0, 0.0, 0.0, 100.0, 0.0, 55.0, 55.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
@@ -697,7 +699,9 @@ TEST(TaxData_Slip_T4E, older_records_derive_box_15_from_box_14)
         written.box_14 = c.box14;
         written.box_17 = c.box17;
         written.box_21 = c.box21;
+        written.box_33 = c.box33;
         written.box_36 = c.box36;
+        written.box_37 = c.box37;
         written.box_15 = c.stored15;
         const QByteArray bytes = writeFormRecord(written, c.version);
         TaxData_Slip_T4E read;
