@@ -67,7 +67,6 @@ constexpr FederalYear FederalYear2023 = {
         .employeeRate = 0.00494,
         .selfEmployedRate = 0.00878,
         .selfEmployedDeductibleShare = 0.43736,
-        .minimumEarnings = 2000.0,
     },
     // The CRA's GST/HST credit payments chart, its CCB calculation sheet and its child disability
     // benefit table for July 2024 to June 2025 (2023 base year).

@@ -12,7 +12,7 @@ PpipPremiumsPayable::Lines PpipPremiumsPayable::of(const Earnings &earnings)
     const double employment = std::max(0.0, earnings.employment);
     const double outsideQuebec = std::clamp(earnings.employmentOutsideQuebec, 0.0, employment);
     Lines lines;
-    if (amountExceeds(ppip.minimumEarnings, selfEmployment + employment))
+    if (amountExceeds(minimumEarnings, selfEmployment + employment))
         return lines;
 
     // Part B: employment outside Quebec, up to the maximum less the earnings in Quebec whose

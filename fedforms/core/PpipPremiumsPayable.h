@@ -25,5 +25,8 @@ public:
         double creditOnSelfEmployment = 0.0;
     };
 
+    // Below this much of working income no premium is owed; set in law, not indexed.
+    static constexpr double minimumEarnings = 2000.0;
+
     static Lines of(const Earnings &earnings);
 };
