@@ -21,6 +21,7 @@
 #include "GlobalTables.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
+#include "PpipPremiumsPayable.h"
 #include "STRUCT_SLIPDATA_CALCULATION.h"
 #include "STRUCT_WIZDATA_ITEM_2004.h"
 #include "StringUtils.h"
@@ -113,6 +114,25 @@ CString fullName(const TaxData_T1New &t1)
     CString name;
     t1.ConstructFullName(name);
     return name;
+}
+
+// Lines 31210 and 31215 (Schedule 10): a resident of Quebec on December 31 owes PPIP premiums on
+// self-employment and on employment outside Quebec; nobody else has these lines. A typed line
+// stands.
+void takePpipPremiumsPayable(
+    TaxData_T1New &t1, const STRUCT_SLIPDATA_CALCULATION &slips, bool quebecResident)
+{
+    PpipPremiumsPayable::Lines lines;
+    if (quebecResident) {
+        lines = PpipPremiumsPayable::of({t1.fld_135.value + t1.fld_137.value + t1.fld_139.value
+                + t1.fld_141.value + t1.fld_143.value,
+            slips.T4_box14,
+            slips.T4_box14_outsideQC});
+    }
+    if (!t1.fld_376.typedByPerson())
+        t1.fld_376 = lines.creditOnEmployment;
+    if (!t1.fld_378.typedByPerson())
+        t1.fld_378 = lines.creditOnSelfEmployment;
 }
 
 // The CPP/QPP forms of step 2: months, the pension-plan kind, RC381 or Schedule 8.
@@ -452,6 +472,7 @@ void IndividualTaxData::step2PensionPlanAndEiContributions(Step2State &st)
     t1->fld_310 = cpp.line31000;
     // A resident of Quebec pays the QPP on self-employment on the Quebec return.
     t1->fld_421 = m_nProvince == Province::QC ? 0.0 : cpp.line42100;
+    takePpipPremiumsPayable(*t1, slips, m_nProvince == Province::QC);
 
     // 15. No overpayment refund to a bankrupt person.
     if (t1->IsBankrupt()) {

@@ -186,6 +186,17 @@ struct FederalYear
         }
     } ei {};
 
+    // -- The Quebec parental insurance plan (Schedule 10): the most insurable earnings of a year,
+    // the employee's and a self-employed person's rates, and the share of a self-employed
+    // person's premiums deducted on line 22300 (the rest is credited on line 31215).
+    struct Ppip
+    {
+        double maximumInsurableEarnings = 0.0;
+        double employeeRate = 0.0;
+        double selfEmployedRate = 0.0;
+        double selfEmployedDeductibleShare = 0.0;
+    } ppip {};
+
     // -- The benefit estimates of the tax summary. A return sets the payments of the benefit year
     // that starts in July of the following year: the amounts below are that benefit year's.
     struct BenefitYear

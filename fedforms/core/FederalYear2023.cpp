@@ -62,6 +62,12 @@ constexpr FederalYear FederalYear2023 = {
         .quebecRate = 0.0127,
         .quebecMaximum = 781.05,
     },
+    .ppip = {
+        .maximumInsurableEarnings = 91000.0,
+        .employeeRate = 0.00494,
+        .selfEmployedRate = 0.00878,
+        .selfEmployedDeductibleShare = 0.43736,
+    },
     // The CRA's GST/HST credit payments chart, its CCB calculation sheet and its child disability
     // benefit table for July 2024 to June 2025 (2023 base year).
     .benefitYear = {.julyOf = 2024, .juneOf = 2025},

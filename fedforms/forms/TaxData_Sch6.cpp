@@ -328,11 +328,19 @@ void TaxData_Sch6::Warning(std::list<CString> &messages)
 {
     // A refusal is a note, not an error: line 28 already gives 0, and the calculation may have
     // added the schedule itself (advance payments), so there is nothing for the person to mend.
-    if (RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant))
+    if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant)) {
+        const CString refused = benefitRefused();
+        if (!refused.IsEmpty())
+            messages.push_back(refused);
         return;
-    const CString refused = benefitRefused();
-    if (!refused.IsEmpty())
-        messages.push_back(refused);
+    }
+    // Quebec's own figures are not in the year's row: the 0 it gives must not pass for the
+    // benefit worked out.
+    const bool claiming = fld_38102.value == kYes || fld_38103.value == kYes;
+    if (claiming && !CurrentFederalYear.workersBenefitOf(mainProvince))
+        messages.push_back("The Canada workers benefit of a resident of Quebec is worked out with "
+                           "Quebec's own figures, which this edition does not hold: line 45300 "
+                           "stays at 0.");
 }
 
 int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)

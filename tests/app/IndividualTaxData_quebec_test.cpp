@@ -40,6 +40,17 @@ CTaxData_Form *addQuebecT4(IndividualTaxData &person, const QuebecT4 &slip)
     return t4;
 }
 
+// A business in Montreal whose net income is its sales.
+void addBusinessInMontreal(IndividualTaxData &person, double sales)
+{
+    auto *t2125 = dynamic_cast<TaxData_T2125_New *>(
+        person.NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
+    ASSERT_NE(t2125, nullptr);
+    t2125->fld_IsBusiOrProf = 0;
+    t2125->fld_postcode.value = "H2Y 1C6";
+    t2125->m_wsBusiSales.fld_ws_a = sales;
+}
+
 } // namespace
 
 // A Quebec T4 of 50,000 with 5,000 federal and 4,000 Quebec tax withheld, no QPP, EI or PPIP.
@@ -183,6 +194,22 @@ TEST(QuebecResident, a_typed_line_31205_stands_but_beside_box_55_outside_quebec)
     }
 }
 
+// What the person typed on lines 31205 and 31215 stands over box 55 and Schedule 10.
+TEST(QuebecResident, a_typed_ppip_line_stands)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    startSingleReturn(*filer, Province::QC);
+    addQuebecT4(*filer, {60000.0, 3616.0, 762.0, 296.40, 7000.0, 6000.0});
+    addBusinessInMontreal(*filer, 40000.0);
+    typeAmount(t1Of(filer), "fld_375", 250.0);
+    typeAmount(t1Of(filer), "fld_378", 120.0);
+
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1Of(filer)->fld_375.value, 250.0, cent);
+    EXPECT_NEAR(t1Of(filer)->fld_378.value, 120.0, cent);
+}
+
 // The QPP and the CPP of a resident of Quebec are settled on the Quebec return: an overpayment
 // is refunded there, not on line 44800, and the contributions on self-employment are paid there,
 // not on line 42100.
@@ -194,9 +221,9 @@ TEST(QuebecResident, a_typed_line_31205_stands_but_beside_box_55_outside_quebec)
 //   (40,000 - 3,500) x 12.8 % = 4,672.00, paid on the Quebec return (42100 0), of which the base
 //   contribution (5.4 of the 6.4 points) 3,942.00 and the first additional 730.00. Line 31000
 //   half the base, 1,971.00; line 22200 the other half and the first additional, 2,701.00. Net
-//   income 37,299:
-//   tax 5,594.85; credits (15,000 + 1,971) x 15 % = 2,545.65; 42900 3,049.20; 44000 503.12;
-//   balance owing 3,049.20 - 503.12 = 2,546.08.
+//   income 37,299 (the T1 has no line 22300 for the deductible PPIP share): tax 5,594.85;
+//   credits (15,000 + 1,971 + the PPIP of line 31215, 197.60) x 15 % = 2,575.29; 42900
+//   3,019.56; 44000 498.23; balance owing 3,019.56 - 498.23 = 2,521.33.
 TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
 {
     {
@@ -220,12 +247,7 @@ TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
         CFamilyTaxData family {MultiProvsTaxMgrMode_File};
         IndividualTaxData *filer = filerOf(family);
         startSingleReturn(*filer, Province::QC);
-        auto *t2125 = dynamic_cast<TaxData_T2125_New *>(
-            filer->NewFormDataItem(Form::T2125, 0, true, 0, true)->data);
-        ASSERT_NE(t2125, nullptr);
-        t2125->fld_IsBusiOrProf = 0;
-        t2125->fld_postcode.value = "H2Y 1C6";
-        t2125->m_wsBusiSales.fld_ws_a = 40000.0;
+        addBusinessInMontreal(*filer, 40000.0);
 
         family.Calculate(-1, nullptr);
         TaxData_T1New *t1 = t1Of(filer);
@@ -233,8 +255,89 @@ TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
         EXPECT_NEAR(t1->fld_421.value, 0.0, cent); // line 42100
         EXPECT_NEAR(t1->fld_310.value, 1971.00, cent); // line 31000
         EXPECT_NEAR(t1->fld_222.value, 2701.00, cent); // line 22200
-        EXPECT_NEAR(t1->fld_429.value, 3049.20, cent); // line 42900
-        EXPECT_NEAR(t1->fld_440.value, 503.12, cent); // line 44000
-        EXPECT_NEAR(t1->fld_485.value, 2546.08, cent); // line 48500
+        EXPECT_NEAR(t1->fld_378.value, 197.60, cent); // line 31215
+        EXPECT_NEAR(t1->fld_429.value, 3019.56, cent); // line 42900
+        EXPECT_NEAR(t1->fld_440.value, 498.23, cent); // line 44000
+        EXPECT_NEAR(t1->fld_485.value, 2521.33, cent); // line 48500
     }
+}
+
+// Schedule 10 for a resident of Quebec (2023: PPIP insurable earnings at most 91,000; 0.494 % on
+// employment, 0.878 % on self-employment, of which 43.736 % is the line 22300 deduction and the
+// rest line 31215; nothing below 2,000 of working income).
+//   Business 40,000: line 7 40,000 x 0.878 % = 351.20; line 9 351.20 x 43.736 % = 153.60;
+//   31215 351.20 - 153.60 = 197.60.
+//   T4 in Quebec 60,000 and business 40,000: line 4 91,000 - 60,000 = 31,000; line 7
+//   272.18; line 9 119.04; 31215 153.14. The employer withheld the PPIP: 31210 0.
+//   T4 in Ontario 50,000: Part B 50,000 x 0.494 % = 247.00 on 31210.
+//   T4 in Quebec 30,000 and in Ontario 70,000: 91,000 - 30,000 = 61,000 of the 70,000 owe it,
+//   31210 301.34.
+//   T4 in Ontario 95,000: the maximum 91,000 x 0.494 % = 449.54.
+//   T4 in Ontario 60,000 and business 40,000: 31210 296.40; line 4 91,000 - 60,000 = 31,000,
+//   31215 153.14 as above.
+//   Business 1,500: below 2,000, nothing. An Ontario resident's business: not a Quebec line.
+TEST(QuebecResident, ppip_premiums_payable_on_income_no_employer_withheld_them_from)
+{
+    const struct
+    {
+        const char *why;
+        ENUMTYPE_PROVINCE residence;
+        double t4InQuebec, t4InOntario, business;
+        double line31210, line31215;
+    } cases[] = {
+        {"business", Province::QC, 0.0, 0.0, 40000.0, 0.0, 197.60},
+        {"employment in Quebec and a business", Province::QC, 60000.0, 0.0, 40000.0, 0.0, 153.14},
+        {"employment in Ontario", Province::QC, 0.0, 50000.0, 0.0, 247.00, 0.0},
+        {"employment in and outside Quebec", Province::QC, 30000.0, 70000.0, 0.0, 301.34, 0.0},
+        {"employment in Ontario above the maximum", Province::QC, 0.0, 95000.0, 0.0, 449.54, 0.0},
+        {"employment in Ontario and a business",
+            Province::QC,
+            0.0,
+            60000.0,
+            40000.0,
+            296.40,
+            153.14},
+        {"a business below 2,000", Province::QC, 0.0, 0.0, 1500.0, 0.0, 0.0},
+        {"a resident of Ontario", Province::ON, 0.0, 0.0, 40000.0, 0.0, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, c.residence);
+        if (c.t4InQuebec > 0.0)
+            addQuebecT4(*filer, {c.t4InQuebec, 0.0, 0.0, 0.0, 0.0, 0.0});
+        if (c.t4InOntario > 0.0)
+            addT4(*filer, c.t4InOntario, 0.0, 0.0, Province::ON);
+        if (c.business > 0.0)
+            addBusinessInMontreal(*filer, c.business);
+
+        family.Calculate(-1, nullptr);
+        TaxData_T1New *t1 = t1Of(filer);
+        EXPECT_NEAR(t1->fld_376.value, c.line31210, cent); // line 31210
+        EXPECT_NEAR(t1->fld_378.value, c.line31215, cent); // line 31215
+    }
+}
+
+// A resident of Quebec employed in Ontario had EI withheld at 1.63 % and no PPIP. T4 of 50,000,
+// CPP (50,000 - 3,500) x 5.95 % = 2,766.75, EI 815.00.
+//   EI at the Quebec rate 50,000 x 1.27 % = 635.00 on 31200; 45000 815.00 - 635.00 = 180.00,
+//   less line B, the PPIP payable of 31210 50,000 x 0.494 % = 247.00: 45100 0.
+//   Net income 50,000 - 465.00 (22215) = 49,535: tax 7,430.25; credits (15,000 + 2,301.75 +
+//   635.00 + 247.00 + 1,368) x 15 % = 2,932.76; 42900 4,497.49; 44000 742.09.
+TEST(QuebecResident, the_ppip_payable_on_employment_outside_quebec_takes_the_ei_overpaid)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    startSingleReturn(*filer, Province::QC);
+    addT4(*filer, 50000.0, 2766.75, 815.0, Province::ON);
+
+    family.Calculate(-1, nullptr);
+    TaxData_T1New *t1 = t1Of(filer);
+    EXPECT_NEAR(t1->fld_312.value, 635.00, cent); // line 31200
+    EXPECT_NEAR(t1->fld_376.value, 247.00, cent); // line 31210
+    EXPECT_NEAR(t1->fld_450.value, 180.00, cent); // line 45000
+    EXPECT_NEAR(t1->fld_451.value, 0.0, cent); // line 45100
+    EXPECT_NEAR(t1->fld_429.value, 4497.49, cent); // line 42900
+    EXPECT_NEAR(t1->fld_440.value, 742.09, cent); // line 44000
 }

@@ -89,6 +89,40 @@ TEST(TaxData_Sch6, the_basic_benefit_follows_the_parameter_set_of_the_province)
     }
 }
 
+// The year's row holds no figures for a resident of Quebec, whose benefit is worked out with
+// Quebec's own: a claim there is told that line 45300 stays at 0, not given a 0 as if worked.
+TEST(TaxData_Sch6, a_claim_the_year_has_no_figures_for_is_told_so)
+{
+    const struct
+    {
+        const char *why;
+        int province;
+        int basic, disabled;
+        bool told;
+    } rows[] = {
+        {"Quebec, the basic benefit", Province::QC, yes, no, true},
+        {"Quebec, the supplement alone", Province::QC, no, yes, true},
+        {"Quebec, no claim", Province::QC, no, no, false},
+        {"Ontario", Province::ON, yes, no, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.why);
+        Sch6Case form;
+        form.mainProvince = row.province;
+        form.fld_38102 = row.basic;
+        form.fld_38103 = row.disabled;
+        form.fld_101and104 = 10000;
+        form.fld_236 = 10000;
+        form.Calculate01();
+        std::list<CString> notes;
+        form.Warning(notes);
+        ASSERT_EQ(notes.size(), row.told ? 1u : 0u);
+        if (row.told) {
+            EXPECT_TRUE(notes.front().toQString().contains("line 45300 stays at 0"));
+        }
+    }
+}
+
 // Step 4 of the 2023 Schedule 6: line 49 (line 41500) is the lesser of line 43, the benefit
 // worked out, and line 48, the advance payments of box 10 (the spouse's too, line 45) and box
 // 11. Payments beyond the benefit stay off the return: the CRA settles them on its own. Line 43
