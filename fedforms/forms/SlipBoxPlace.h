@@ -119,13 +119,34 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.claimed = member(claimedShare);
+        if (row.isForeign)
+            row.foreign.income = row.claimed;
         return row;
     }
-    constexpr SlipBoxPlace foreignIncome(const SlipForeignBox &row) const
+    // Foreign income: the T2209 lines it and the tax box feed. The income box is the row's own,
+    // the claimed share where the row names one.
+    template <class Slip>
+    constexpr SlipBoxPlace foreignIncome(int taxBox,
+        T2209Line incomeLine,
+        T2209Line taxLine,
+        SlipForeignBox::IncomeCounts incomeCounts,
+        SlipForeignBox::Counted counted,
+        SlipForeignBox::TaxBox taxBoxOf,
+        CFloatField Slip::*tax,
+        const PartnershipSlip *(*partnership)(const CTaxData_Form &slip) = nullptr) const
     {
         SlipBoxPlace place = *this;
         place.isForeign = true;
-        place.foreign = row;
+        place.foreign = {numberOf(number),
+            taxBox,
+            incomeLine,
+            taxLine,
+            incomeCounts,
+            counted,
+            taxBoxOf,
+            claimed ? claimed : box,
+            member(tax),
+            partnership};
         return place;
     }
     constexpr SlipBoxPlace earningsForCpp() const
@@ -212,6 +233,15 @@ struct SlipBoxPlace
             return std::max(0.0, amount - SlipBoxOffTheReturn::deathBenefitExemption);
         }
         return amount;
+    }
+
+    // The box's number as the slip prints it, its digits read as a number: "016" is 16.
+    static constexpr int numberOf(const char *printed)
+    {
+        int n = 0;
+        for (const char *c = printed; *c >= '0' && *c <= '9'; ++c)
+            n = n * 10 + (*c - '0');
+        return n;
     }
 
     template <class Slip>

@@ -139,31 +139,25 @@ constexpr Place kPlaces[] = {
         .keptOffAsCanadian(Row::None),
     Place::toLines("24", &T3::box_24, 13499, 13500)
         .claimedIn(&T3::box_24_percent)
-        .foreignIncome({24,
-            33,
+        .foreignIncome(33,
             T2209Line::NetForeignBusinessIncome,
             T2209Line::BusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T3::box_24_percent),
-            Box::box(&T3::box_33_percent),
-            nullptr})
+            &T3::box_33_percent)
         .keptOffAsForeign(),
     // Box 25's income counts on the T2209 only with the tax of box 34.
     Place::toLine("25", &T3::box_25, 12100)
         .through("Schedule 4")
         .claimedIn(&T3::box_25_percent)
-        .foreignIncome({25,
-            34,
+        .foreignIncome(34,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T3::box_25_percent),
-            Box::box(&T3::box_34_percent),
-            nullptr})
+            &T3::box_34_percent)
         .keptOffAsForeign(),
     Place::toLine("26", &T3::box_26, 13000)
         .claimedIn(&T3::box_26_percent)

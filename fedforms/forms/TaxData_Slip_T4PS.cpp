@@ -52,30 +52,24 @@ constexpr Place kPlaces[] = {
     Place::information("37", &T4PS::box_37)
         .through("T2209")
         .inBox("35")
-        .foreignIncome({37,
-            39,
+        .foreignIncome(39,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T4PS::box_37),
-            Box::box(&T4PS::box_39),
-            nullptr})
+            &T4PS::box_39)
         .keptOffAsForeign(),
     Place::information("38", &T4PS::box_38)
         .through("T2209")
         .inBox("34")
-        .foreignIncome({38,
-            39,
+        .foreignIncome(39,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::OfTheRowBefore,
-            Box::box(&T4PS::box_38),
-            Box::box(&T4PS::box_39),
-            nullptr})
+            &T4PS::box_39)
         .keptOffAsForeign()
         .keptOffCounted(SlipBoxOffTheReturn::Counts::Half),
     Place::information("39", &T4PS::box_39).through("T2209"),

@@ -185,16 +185,13 @@ constexpr Place kPlaces[] = {
     Place::toLine("15", &T5::box_15, 12100)
         .through("Schedule 4")
         .claimedIn(&T5::box_15_percent)
-        .foreignIncome({15,
-            16,
+        .foreignIncome(16,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T5::box_15_percent),
-            Box::box(&T5::box_16_percent),
-            nullptr})
+            &T5::box_16_percent)
         .keptOffAsForeign(),
     Place::information("16", &T5::box_16).through("T2209").claimedIn(&T5::box_16_percent),
     // Royalties of a work or invention of the person's are line 10400's.

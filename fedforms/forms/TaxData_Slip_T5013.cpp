@@ -145,16 +145,13 @@ constexpr Place kPlaces[] = {
     Place::information("134", &T5013::box_52_2),
     Place::toLine("135", &T5013::box_55, 12100)
         .through("Schedule 4")
-        .foreignIncome({135,
-            171,
+        .foreignIncome(171,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T5013::box_55),
-            Box::box(&T5013::box_171),
-            nullptr})
+            &T5013::box_171)
         .keptOffAsForeign(),
     Place::toLine("137", &T5013::box_56, 21700).half(),
     Place::toLine("145", &T5013::box_57, 22100).through("Schedule 4"),
@@ -172,16 +169,14 @@ constexpr Place kPlaces[] = {
     Place::information("119", &T5013::box_119)
         .through("T2209")
         .inBox("104")
-        .foreignIncome({119,
-            172,
+        .foreignIncome(172,
             T2209Line::NetForeignBusinessIncome,
             T2209Line::BusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::UpToReportedPartnershipIncome,
             Box::TaxBox::Own,
-            Box::box(&T5013::box_119),
-            Box::box(&T5013::box_172),
-            partnershipOf}),
+            &T5013::box_172,
+            partnershipOf),
 };
 
 // The partnership's foreign non-business income: box 135 (kept under box_55), and box 146 of a
