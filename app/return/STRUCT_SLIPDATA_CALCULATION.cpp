@@ -81,8 +81,8 @@ struct Whole
 
 // A slip as the totals read it. Its amounts are read only through the gate of what the return
 // leaves off, so that no total can read a box that the slip's rows keep off: the slip itself is not
-// at hand, and an amount is no field to read as it stands. Its checks and choices, which hold no
-// amount, are read as they stand. A slip the return takes whole reads each box with no test.
+// at hand, and no amount is given as a field. Its checks and choices, which hold no amount, are
+// read as they stand. A slip the return takes whole reads each box with no test.
 template <class Slip, class Gate>
 class Taken : private Gate
 {
