@@ -36,11 +36,16 @@ double taxDeductedOn(const CTaxData_Form &slip, const Boxes &rows)
 // A slip whose rows are all its income: off whole, or reported whole on a section 217 return
 // whose election covers every row, each row's income on its Schedule C row with its share of the
 // tax deducted (all of it on the first row of a slip of tax alone).
+bool reportedWhole(const Boxes &rows, ReturnKind kind)
+{
+    return kind == ReturnKind::Section217 && rows.electionCoversAll;
+}
+
 void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfSlip &part)
 {
     const double deducted = taxDeductedOn(slip, rows);
     const double share = rows.shareOf(slip);
-    if (kind == ReturnKind::Section217 && rows.electionCoversAll) {
+    if (reportedWhole(rows, kind)) {
         double income = 0.0;
         for (const Row &row : rows) {
             if (isNonZeroAmount((slip.*row.income).value) && row.holdsOn(slip)) {
@@ -128,9 +133,12 @@ double NonResidentSlipIncome::OfSlip::taken(const CFloatField &box) const
 {
     if (&box == taxDeducted[0] || &box == taxDeducted[1])
         return box.value * taxClaimedShare;
-    if (std::find(boxesLeftOut.begin(), boxesLeftOut.end(), &box) != boxesLeftOut.end())
-        return 0.0;
-    return box.value;
+    return leavesOut(box) ? 0.0 : box.value;
+}
+
+bool NonResidentSlipIncome::OfSlip::leavesOut(const CFloatField &box) const
+{
+    return std::find(boxesLeftOut.begin(), boxesLeftOut.end(), &box) != boxesLeftOut.end();
 }
 
 void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part)
@@ -158,4 +166,15 @@ void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSli
         = part.leftOff.any() || !part.benefits.empty() || rows.toldEveryPass || told->holdsFacts();
     if (part.toBeTold && rows.payer)
         part.payer = &(slip.*rows.payer);
+}
+
+bool NonResidentSlipIncome::leftOffWhole(const CTaxData_Form &slip, ReturnKind kind)
+{
+    if (!ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(kind))
+        return false;
+    const SlipOffTheReturn *told = slip.slipOffTheReturn();
+    if (!told)
+        return false;
+    const Boxes &rows = told->boxesOffTheReturn();
+    return rows.kept == Boxes::Kept::WholeSlip && !reportedWhole(rows, kind);
 }

@@ -77,10 +77,15 @@ public:
         // A box as the return takes it: nothing of a box left out, the claimed share of the tax
         // deducted.
         double taken(const CFloatField &box) const;
+        // The return leaves the box off its lines.
+        bool leavesOut(const CFloatField &box) const;
     };
 
     // Into slip's part: nothing for a kind of return that reports its slips whole, or a slip
     // that names no box kept off. The slip's derived amounts (Calculate02) must be up to date.
     // The part's lists keep their room from one slip to the next.
     static void of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part);
+    // The return leaves every income box of the slip off, as its kind's rows say, with nothing to
+    // work out slip by slip.
+    static bool leftOffWhole(const CTaxData_Form &slip, ReturnKind kind);
 };

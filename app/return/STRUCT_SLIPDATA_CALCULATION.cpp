@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -59,35 +61,82 @@ struct BoxTotal
     double S::*total;
 };
 
-// The slip's boxes as the return takes them: a box it leaves off its lines reads nothing, a box
-// of tax deducted the share the return claims.
-struct BoxesTaken
+// Every box of a slip as the return takes it, where a return taxed on income earned in Canada
+// only takes the slip apart: a box it leaves off reads nothing, a box of tax deducted the share
+// the return claims.
+struct Apart
 {
-    const NonResidentSlipIncome::OfSlip *apart = nullptr;
+    const NonResidentSlipIncome::OfSlip *part;
 
-    double operator()(const CFloatField &box) const
-    {
-        return apart ? apart->taken(box) : box.value;
-    }
+    double taken(const CFloatField &box) const { return part->taken(box); }
+    bool leftOut(const CFloatField &box) const { return part->leavesOut(box); }
 };
 
-template <class Slip, size_t N>
-void addBoxes(S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor = 1.0)
+// Every box as it stands: the return takes the slip whole.
+struct Whole
 {
-    for (const BoxTotal<Slip> &row : rows)
-        t.*row.total += (slip.*row.box).value * factor;
-}
+    static double taken(const CFloatField &box) { return box.value; }
+    static bool leftOut(const CFloatField &) { return false; }
+};
 
-template <class Slip, size_t N>
-void addBoxes(
-    S &t, const Slip &slip, const BoxTotal<Slip> (&rows)[N], double factor, const BoxesTaken &taken)
+// A slip as the totals read it. Its amounts are read only through the gate of what the return
+// leaves off, so that no total can read a box that the slip's rows keep off: the slip itself is not
+// at hand, and no amount is given as a field. Its checks and choices, which hold no amount, are
+// read as they stand. A slip the return takes whole reads each box with no test.
+template <class Slip, class Gate>
+class Taken : private Gate
 {
-    if (!taken.apart) {
-        addBoxes(t, slip, rows, factor);
-        return;
+public:
+    Taken(const Slip &slip, Gate gate)
+        : Gate(gate)
+        , m_slip(slip)
+    { }
+
+    template <class Amount, std::enable_if_t<std::is_base_of_v<CFloatField, Amount>, int> = 0>
+    double operator()(Amount Slip::*box) const
+    {
+        return Gate::taken(m_slip.*box);
     }
+    // The part of a box the return leaves off: nothing on a slip it takes whole.
+    double keptOff(CFloatField Slip::*box) const
+    {
+        const CFloatField &amount = m_slip.*box;
+        return amount.value - Gate::taken(amount);
+    }
+    // The tax deducted as the slip gives it, whole, not the share the return claims: whether the
+    // slip bears tax at all. A box left off still reads nothing.
+    double asDeducted(CFloatField Slip::*box) const
+    {
+        const CFloatField &amount = m_slip.*box;
+        return Gate::leftOut(amount) ? 0.0 : amount.value;
+    }
+    template <class Field, std::enable_if_t<!std::is_base_of_v<CFloatField, Field>, int> = 0>
+    const Field &operator[](Field Slip::*field) const
+    {
+        return m_slip.*field;
+    }
+
+private:
+    const Slip &m_slip;
+};
+
+// A taken slip gives a field that holds no amount, and never an amount as a field.
+template <class View, class Member, class = void>
+struct GivesField : std::false_type
+{ };
+template <class View, class Member>
+struct GivesField<View,
+    Member,
+    std::void_t<decltype(std::declval<const View &>()[std::declval<Member>()])>> : std::true_type
+{ };
+static_assert(GivesField<Taken<CSlipData_T4, Apart>, CBoolField CSlipData_T4::*>::value);
+static_assert(!GivesField<Taken<CSlipData_T4, Apart>, CFloatField CSlipData_T4::*>::value);
+
+template <class Slip, class Gate, size_t N>
+void addBoxes(S &t, Taken<Slip, Gate> slip, const BoxTotal<Slip> (&rows)[N], double factor = 1.0)
+{
     for (const BoxTotal<Slip> &row : rows)
-        t.*row.total += taken(slip.*row.box) * factor;
+        t.*row.total += slip(row.box) * factor;
 }
 
 // A slip's Quebec income tax withheld, with the income it was withheld on: one rule for every
@@ -192,52 +241,57 @@ void raiseTo(double &maximum, double candidate)
         maximum = candidate;
 }
 
-void addRC62(S &t, const TaxData_Slip_RC62 &slip)
+template <class Gate>
+void addRC62(S &t, Taken<TaxData_Slip_RC62, Gate> slip)
 {
-    t.RC62_box10 += slip.box_10.value;
-    t.RC62_box12 += slip.box_12.value;
+    using RC62 = TaxData_Slip_RC62;
+    t.RC62_box10 += slip(&RC62::box_10);
+    t.RC62_box12 += slip(&RC62::box_12);
 }
 
-void addRC210(S &t, const TaxData_Slip_RC210 &slip)
+template <class Gate>
+void addRC210(S &t, Taken<TaxData_Slip_RC210, Gate> slip)
 {
-    t.RC210_box10 += slip.box_10.value;
-    t.RC210_box11 += slip.box_11.value;
+    using RC210 = TaxData_Slip_RC210;
+    t.RC210_box10 += slip(&RC210::box_10);
+    t.RC210_box11 += slip(&RC210::box_11);
 }
 
 // T3 amounts are the holder's share of each box in dollars, kept by the slip's Calculate02.
-void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
+template <class Gate>
+void addT3Boxes(S &t, Taken<TaxData_Slip_T3, Gate> slip)
 {
     using T3 = TaxData_Slip_T3;
-    const double b21 = slip.box_21_percent.value;
+    const double b21 = slip(&T3::box_21_percent);
     t.T3_box21 += b21;
     if (isNonZeroAmount(b21))
         t.T3_hasBox21 = true;
-    t.T3_box21LessBox30 += b21 - slip.box_30_percent.value;
-    if (slip.box_21_5365.IsChecked())
+    t.T3_box21LessBox30 += b21 - slip(&T3::box_30_percent);
+    if (slip[&T3::box_21_5365].IsChecked())
         t.T3_box21_5365 += b21;
 
     static const BoxTotal<T3> shares[] = {{&T3::box_22_percent, &S::T3_box22},
         {&T3::box_23_percent, &S::T3_box23},
         {&T3::box_24_percent, &S::T3_box24}};
     addBoxes(t, slip, shares);
-    if (!slip.box_24_T2125.IsChecked())
-        t.T3_box24_notT2125 += slip.box_24_percent.value;
+    if (!slip[&T3::box_24_T2125].IsChecked())
+        t.T3_box24_notT2125 += slip(&T3::box_24_percent);
 
-    t.T3_box25 += slip.box_25_percent.value;
+    t.T3_box25 += slip(&T3::box_25_percent);
     const double b25WithTax
-        = isNonZeroAmount(slip.box_34_percent) ? slip.box_25_percent.value : 0.0;
+        = isNonZeroAmount(slip(&T3::box_34_percent)) ? slip(&T3::box_25_percent) : 0.0;
     t.T3_box25_withBox34 += b25WithTax;
 
-    const double b26 = slip.box_26_percent.value;
+    const double b26 = slip(&T3::box_26_percent);
     // Box 26 holds the pension of box 31 and the death benefits of box 35, which it is never
     // less than; the part of box 35 above the exemption comes back with the slips' total.
-    const double b35 = slip.box_35_percent.value;
-    if (!slip.box_26_T2125.IsChecked())
+    const double b35 = slip(&T3::box_35_percent);
+    if (!slip[&T3::box_26_T2125].IsChecked())
         t.T3_box26LessBox31And35
-            += std::max(0.0, std::max(b26, b35) - slip.box_31_percent.value - b35);
-    if (slip.box_26_6810.IsChecked())
+            += std::max(0.0, std::max(b26, b35) - slip(&T3::box_31_percent) - b35);
+    if (slip[&T3::box_26_6810].IsChecked())
         t.T3_box26_6810 += b26;
-    if (slip.box_26_53650.IsChecked())
+    if (slip[&T3::box_26_53650].IsChecked())
         t.T3_box26_53650 += b26;
 
     static const BoxTotal<T3> more[] = {{&T3::box_30_percent, &S::T3_box30},
@@ -255,24 +309,16 @@ void addT3Boxes(S &t, const TaxData_Slip_T3 &slip)
     addBoxes(t, slip, more);
 }
 
-// A slip a non-resident's return leaves off whole keeps only its foreign boxes, on the T2209 of
-// its country, which says why this return gives it no credit.
-void addT3(S &t, const TaxData_Slip_T3 &slip, bool reported)
-{
-    if (reported)
-        addT3Boxes(t, slip);
-    addForeignBoxes(t, Slip::T3, slip);
-}
-
 // A true non-resident's T4 leaves its retiring allowances out, with the share of the tax deducted
 // that goes with them.
-void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
+template <class Gate>
+void addT4(S &t, Taken<CSlipData_T4, Gate> slip)
 {
     using T4 = CSlipData_T4;
-    const bool quebec = slip.box_prov.value == Province::QC;
-    const double b14 = slip.box_14.value;
-    const double b16 = slip.box_16.value;
-    const bool eiExempt = slip.box_ei_exempted.IsChecked();
+    const bool quebec = slip[&T4::box_prov].value == Province::QC;
+    const double b14 = slip(&T4::box_14);
+    const double b16 = slip(&T4::box_16);
+    const bool eiExempt = slip[&T4::box_ei_exempted].IsChecked();
 
     // A Quebec slip without CPP contributions is a QPP-only slip.
     if (quebec && isNotPositiveAmount(b16))
@@ -281,7 +327,7 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
         ++t.T4_countNonQPP;
 
     t.T4_box14 += b14;
-    if (!t.hasIndianExemptIncome && slip.containIndianItem())
+    if (!t.hasIndianExemptIncome && isPositiveAmount(slip(&T4::box_71)))
         t.hasIndianExemptIncome = true;
     if (eiExempt)
         t.T4_box14_eiExempt += b14;
@@ -295,31 +341,31 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
         {&T4::box_20, &S::T4_box20},
         {&T4::box_22, &S::T4_box22},
         {&T4::box_24, &S::T4_box24}};
-    addBoxes(t, slip, early, 1.0, taken);
+    addBoxes(t, slip, early, 1.0);
 
     // box_29 holds the employment code as an index: 0 code 11, 1 code 12, 2 code 13.
-    switch (slip.box_29.value) {
+    switch (slip[&T4::box_29].value) {
     case 0:
         t.T4_hasCode11 = true;
-        t.T4_code11Income += slip.box_29_code11_grossincome.value;
+        t.T4_code11Income += slip(&T4::box_29_code11_grossincome);
         break;
     case 1:
         t.T4_hasCode12 = true;
-        t.T4_code12Income += slip.box_29_code12_grossincome.value;
+        t.T4_code12Income += slip(&T4::box_29_code12_grossincome);
         break;
     case 2:
         t.T4_hasCode13 = true;
-        t.T4_code13Income += slip.box_29_code13_grossincome.value;
+        t.T4_code13Income += slip(&T4::box_29_code13_grossincome);
         break;
     default:
         break;
     }
 
-    t.T4_box30 += slip.box_30.value;
-    if (slip.box_31_iForZoneAorB.value == 0)
-        t.T4_box31_zoneA += slip.box_31.value;
-    else if (slip.box_31_iForZoneAorB.value == 1)
-        t.T4_box31_zoneB += slip.box_31.value;
+    t.T4_box30 += slip(&T4::box_30);
+    if (slip[&T4::box_31_iForZoneAorB].value == 0)
+        t.T4_box31_zoneA += slip(&T4::box_31);
+    else if (slip[&T4::box_31_iForZoneAorB].value == 1)
+        t.T4_box31_zoneB += slip(&T4::box_31);
 
     static const BoxTotal<T4> middle[] = {{&T4::box_39, &S::T4_box39},
         {&T4::box_41, &S::T4_box41},
@@ -332,48 +378,48 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
         {&T4::box_55, &S::T4_box55}};
     addBoxes(t, slip, middle);
     if (eiExempt)
-        t.T4_box55_eiExempt += slip.box_55.value;
+        t.T4_box55_eiExempt += slip(&T4::box_55);
 
-    t.T4_box17 += slip.box_17.value;
-    t.T4_box26 += slip.box_26.value;
-    const bool cppExempt = slip.box_cpp_exempted.IsChecked();
+    t.T4_box17 += slip(&T4::box_17);
+    t.T4_box26 += slip(&T4::box_26);
+    const bool cppExempt = slip[&T4::box_cpp_exempted].IsChecked();
     if (!isNonZeroAmount(b16) && quebec) {
-        t.T4_box26_QPP += slip.box_26.value;
+        t.T4_box26_QPP += slip(&T4::box_26);
         if (cppExempt)
             t.T4_cppExemptOnQPP = true;
     } else {
-        t.T4_box26_CPP += slip.box_26.value;
+        t.T4_box26_CPP += slip(&T4::box_26);
         if (cppExempt)
             t.T4_cppExemptOnCPP = true;
     }
     if (!eiExempt)
         t.T4_allEIExempt = false;
 
-    const double box66 = taken(slip.box_66);
-    const double box67 = taken(slip.box_67);
+    const double box66 = slip(&T4::box_66);
+    const double box67 = slip(&T4::box_67);
     // Outside Quebec the slip has no RL-1 box E (its Calculate02 clears it).
     if (quebec)
-        addQuebecTaxWithheld(t, taken(slip.box_tax_quebec), b14 + box66 + box67);
+        addQuebecTaxWithheld(t, slip(&T4::box_tax_quebec), b14 + box66 + box67);
 
     t.T4_box66 += box66;
     t.T4_box67 += box67;
     static const BoxTotal<T4> late[]
         = {{&T4::box_71, &S::T4_box71}, {&T4::box_77, &S::T4_box77}, {&T4::box_85, &S::T4_box85}};
     addBoxes(t, slip, late);
-    if (slip.box_85_claimed.IsChecked())
-        t.T4_box85_claimed += slip.box_85.value;
-    t.T4_box87 += slip.box_87.value;
-    t.T4_box88 += slip.box_88.value;
+    if (slip[&T4::box_85_claimed].IsChecked())
+        t.T4_box85_claimed += slip(&T4::box_85);
+    t.T4_box87 += slip(&T4::box_87);
+    t.T4_box88 += slip(&T4::box_88);
 
     // Retiring allowances taxed on a slip that has no employment income.
-    if (isPositiveAmount(taken(slip.box_22)) && !isNonZeroAmount(b14)) {
+    if (isPositiveAmount(slip(&T4::box_22)) && !isNonZeroAmount(b14)) {
         if (isPositiveAmount(box66))
             t.T4_box66_67_taxedWithoutBox14 += box66;
         if (isPositiveAmount(box67))
             t.T4_box66_67_taxedWithoutBox14 += box67;
     }
-    const bool fisher = slip.box_fisher_related.IsChecked();
-    if (fisher && isPositiveAmount(slip.box_22.value))
+    const bool fisher = slip[&T4::box_fisher_related].IsChecked();
+    if (fisher && isPositiveAmount(slip.asDeducted(&T4::box_22)))
         t.T4_fisherBox14Taxed += b14;
     if (fisher)
         t.T4_hasFisher = true;
@@ -381,13 +427,14 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
     if (t.T4_contributions.empty())
         t.T4_contributions.reserve(t.slipsAtMost);
     t.T4_contributions.push_back(
-        {quebec, cppExempt, b14, b16, slip.box_17.value, slip.box_26.value});
+        {quebec, cppExempt, b14, b16, slip(&T4::box_17), slip(&T4::box_26)});
 }
 
 // T5 amounts are the claimed shares that the slip's Calculate02 keeps beside each box. Inlined
 // with addT5: every calculation adds every T5.
+template <class Gate>
 [[gnu::always_inline]] inline void addT5Boxes(
-    S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder)
+    S &t, Taken<TaxData_Slip_T5, Gate> slip, bool personIs65OrOlder)
 {
     using T5 = TaxData_Slip_T5;
     static const BoxTotal<T5> rows[] = {{&T5::box_10_percent, &S::T5_box10},
@@ -402,40 +449,31 @@ void addT4(S &t, const CSlipData_T4 &slip, const BoxesTaken &taken)
         {&T5::box_15_percent, &S::T5_box15},
         {&T5::box_16_percent, &S::T5_box16}};
     addBoxes(t, slip, rows);
-    if (slip.box_17_workorinvention.IsChecked())
-        t.T5_box17_workOrInvention += slip.box_17_percent.value;
+    if (slip[&T5::box_17_workorinvention].IsChecked())
+        t.T5_box17_workOrInvention += slip(&T5::box_17_percent);
     else
-        t.T5_box17_other += slip.box_17_percent.value;
-    t.T5_box18 += slip.box_18_percent.value;
-    if (slip.box_spousedeceased.IsChecked() || personIs65OrOlder)
-        t.T5_box19_spouseDeceasedOr65 += slip.box_19_percent.value;
+        t.T5_box17_other += slip(&T5::box_17_percent);
+    t.T5_box18 += slip(&T5::box_18_percent);
+    if (slip[&T5::box_spousedeceased].IsChecked() || personIs65OrOlder)
+        t.T5_box19_spouseDeceasedOr65 += slip(&T5::box_19_percent);
     else
-        t.T5_box19_other += slip.box_19_percent.value;
+        t.T5_box19_other += slip(&T5::box_19_percent);
     static const BoxTotal<T5> eligible[] = {{&T5::box_24_percent, &S::T5_box24},
         {&T5::box_25_percent, &S::T5_box25},
         {&T5::box_26_percent, &S::T5_box26}};
     addBoxes(t, slip, eligible);
 }
 
-// Inlined into addSlip, as a T5 was before a non-resident's return left it off: every calculation
-// adds every T5.
-[[gnu::always_inline]] inline void addT5(
-    S &t, const TaxData_Slip_T5 &slip, bool personIs65OrOlder, bool reported)
-{
-    if (reported)
-        addT5Boxes(t, slip, personIs65OrOlder);
-    addForeignBoxes(t, Slip::T5, slip);
-}
-
-void addT4E(S &t, const TaxData_Slip_T4E &slip)
+template <class Gate>
+void addT4E(S &t, Taken<TaxData_Slip_T4E, Gate> slip)
 {
     using T4E = TaxData_Slip_T4E;
-    if (isPositiveAmount(slip.box_7.value))
-        t.T4E_box7 = slip.box_7.value; // the last slip's rate, not a sum
-    const double b14 = slip.box_14.value;
-    const double b18 = slip.box_18.value;
+    if (isPositiveAmount(slip(&T4E::box_7)))
+        t.T4E_box7 = slip(&T4E::box_7); // the last slip's rate, not a sum
+    const double b14 = slip(&T4E::box_14);
+    const double b18 = slip(&T4E::box_18);
     t.T4E_box14LessBox18 += std::max(0.0, b14 - b18);
-    addQuebecTaxWithheld(t, slip.box_23.value, std::max(0.0, b14 - b18));
+    addQuebecTaxWithheld(t, slip(&T4E::box_23), std::max(0.0, b14 - b18));
 
     static const BoxTotal<T4E> rows[] = {{&T4E::box_15, &S::T4E_box15},
         {&T4E::box_17, &S::T4E_box17},
@@ -447,30 +485,31 @@ void addT4E(S &t, const TaxData_Slip_T4E &slip)
     addBoxes(t, slip, rows);
 
     // A repayment with a COVID part is claimed through that part only.
-    if (!isNonZeroAmount(slip.box_30_F23210))
-        t.T4E_box30 += slip.box_30.value;
+    if (!isNonZeroAmount(slip(&T4E::box_30_F23210)))
+        t.T4E_box30 += slip(&T4E::box_30);
     else
-        t.T4E_box30_F23210 += slip.box_30_F23210.value;
+        t.T4E_box30_F23210 += slip(&T4E::box_30_F23210);
 
     static const BoxTotal<T4E> late[] = {{&T4E::box_33, &S::T4E_box33},
         {&T4E::box_36, &S::T4E_box36},
         {&T4E::box_37, &S::T4E_box37}};
     addBoxes(t, slip, late);
-    if (isPositiveAmount(slip.box_22.value))
+    if (isPositiveAmount(slip(&T4E::box_22)))
         t.T4E_box14_withTax += b14;
-    if (slip.box_IsIndian.IsChecked()) {
+    if (slip[&T4E::box_IsIndian].IsChecked()) {
         t.T4E_box18_indian += b18;
         t.hasIndianExemptIncome = true;
     }
 }
 
-void addT4RSP(S &t, const TaxData_Slip_T4RSP &slip)
+template <class Gate>
+void addT4RSP(S &t, Taken<TaxData_Slip_T4RSP, Gate> slip)
 {
     using T4RSP = TaxData_Slip_T4RSP;
-    if (slip.box_bSpouseDeath.IsChecked())
-        t.T4RSP_box16_spouseDeath += slip.box_16.value;
+    if (slip[&T4RSP::box_bSpouseDeath].IsChecked())
+        t.T4RSP_box16_spouseDeath += slip(&T4RSP::box_16);
     else
-        t.T4RSP_box16_other += slip.box_16.value;
+        t.T4RSP_box16_other += slip(&T4RSP::box_16);
 
     static const BoxTotal<T4RSP> rows[] = {{&T4RSP::box_18, &S::T4RSP_box18},
         {&T4RSP::box_20, &S::T4RSP_box20},
@@ -481,21 +520,23 @@ void addT4RSP(S &t, const TaxData_Slip_T4RSP &slip)
     addBoxes(t, slip, rows);
 
     // Other income and deductions apart; the deductions are kept as a positive total.
-    if (isPositiveAmount(slip.box_28.value))
-        t.T4RSP_box28 += slip.box_28.value;
+    if (isPositiveAmount(slip(&T4RSP::box_28)))
+        t.T4RSP_box28 += slip(&T4RSP::box_28);
     else
-        t.T4RSP_box28_negative -= slip.box_28.value;
-    t.T4RSP_box30 += slip.box_30.value;
-    t.T4RSP_box34 += slip.box_34.value;
+        t.T4RSP_box28_negative -= slip(&T4RSP::box_28);
+    t.T4RSP_box30 += slip(&T4RSP::box_30);
+    t.T4RSP_box34 += slip(&T4RSP::box_34);
     addQuebecTaxWithheld(t,
-        slip.box_qc_tax.value,
-        slip.box_16.value + slip.box_18.value + slip.box_20.value + slip.box_22.value
-            + slip.box_26.value + std::max(0.0, slip.box_28.value) + slip.box_34.value);
-    if (slip.box_bSpouseRRSP.IsChecked())
-        t.T4RSP_spousalAmounts += slip.box_20.value + slip.box_22.value + slip.box_26.value;
+        slip(&T4RSP::box_qc_tax),
+        slip(&T4RSP::box_16) + slip(&T4RSP::box_18) + slip(&T4RSP::box_20) + slip(&T4RSP::box_22)
+            + slip(&T4RSP::box_26) + std::max(0.0, slip(&T4RSP::box_28)) + slip(&T4RSP::box_34));
+    if (slip[&T4RSP::box_bSpouseRRSP].IsChecked())
+        t.T4RSP_spousalAmounts
+            += slip(&T4RSP::box_20) + slip(&T4RSP::box_22) + slip(&T4RSP::box_26);
 }
 
-void addT4AOAS(S &t, const CSlipData_T4AOAS &slip)
+template <class Gate>
+void addT4AOAS(S &t, Taken<CSlipData_T4AOAS, Gate> slip)
 {
     using OAS = CSlipData_T4AOAS;
     static const BoxTotal<OAS> rows[] = {{&OAS::box_18, &S::T4AOAS_box18},
@@ -507,11 +548,12 @@ void addT4AOAS(S &t, const CSlipData_T4AOAS &slip)
     addBoxes(t, slip, rows);
 }
 
-void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
+template <class Gate>
+void addT4AP(S &t, Taken<TaxData_Slip_T4AP, Gate> slip)
 {
     using T4AP = TaxData_Slip_T4AP;
-    t.T4AP_box14 += slip.box_14.value;
-    if (isPositiveAmount(slip.box_14.value) && slip.box_FirstYearRetirement.IsChecked())
+    t.T4AP_box14 += slip(&T4AP::box_14);
+    if (isPositiveAmount(slip(&T4AP::box_14)) && slip[&T4AP::box_FirstYearRetirement].IsChecked())
         t.T4AP_firstYearRetirement = true;
     static const BoxTotal<T4AP> rows[] = {{&T4AP::box_15, &S::T4AP_box15},
         {&T4AP::box_16, &S::T4AP_box16},
@@ -519,36 +561,38 @@ void addT4AP(S &t, const TaxData_Slip_T4AP &slip)
         {&T4AP::box_18, &S::T4AP_box18},
         {&T4AP::box_19, &S::T4AP_box19}};
     addBoxes(t, slip, rows);
-    t.T4AP_box20LessBox18 += slip.box_20.value - slip.box_18.value;
+    t.T4AP_box20LessBox18 += slip(&T4AP::box_20) - slip(&T4AP::box_18);
 
     // Months of benefits count only on a slip that pays retirement or disability benefits.
     // No CPP or QPP contributions are due for the months a disability pension of either plan is
     // paid, so the slips of both plans (and those whose plan is unanswered) feed the months that
     // leave the contribution months.
-    if (isNonZeroAmount(slip.box_14) || isNonZeroAmount(slip.box_16)) {
-        raiseTo(t.T4AP_maxBox21, slip.box_21.value);
-        raiseTo(t.T4AP_maxBox23, slip.box_23.value);
-        raiseTo(t.T4AP_maxBox21_QPP, slip.box_21.value);
-        raiseTo(t.T4AP_maxBox23_QPP, slip.box_23.value);
+    if (isNonZeroAmount(slip(&T4AP::box_14)) || isNonZeroAmount(slip(&T4AP::box_16))) {
+        raiseTo(t.T4AP_maxBox21, slip(&T4AP::box_21));
+        raiseTo(t.T4AP_maxBox23, slip(&T4AP::box_23));
+        raiseTo(t.T4AP_maxBox21_QPP, slip(&T4AP::box_21));
+        raiseTo(t.T4AP_maxBox23_QPP, slip(&T4AP::box_23));
     }
 
-    t.T4AP_box22 += slip.box_22.value;
-    addQuebecTaxWithheld(t, slip.box_qc_tax.value, slip.box_20.value);
-    if (slip.box_IsIndian.IsChecked()) {
-        t.T4AP_box20_indian += slip.box_20.value;
+    t.T4AP_box22 += slip(&T4AP::box_22);
+    addQuebecTaxWithheld(t, slip(&T4AP::box_qc_tax), slip(&T4AP::box_20));
+    if (slip[&T4AP::box_IsIndian].IsChecked()) {
+        t.T4AP_box20_indian += slip(&T4AP::box_20);
         t.hasIndianExemptIncome = true;
     }
-    if (isNonZeroAmount(slip.box_18) || isNonZeroAmount(slip.box_22))
-        t.T4AP_box18_nonZero += slip.box_18.value;
+    if (isNonZeroAmount(slip(&T4AP::box_18)) || isNonZeroAmount(slip(&T4AP::box_22)))
+        t.T4AP_box18_nonZero += slip(&T4AP::box_18);
 }
 
 // The taxable part of a scholarship on one slip: code 0 less the 500 exemption, code 1 exempt.
-double scholarshipWithTax(const TaxData_Slip_T4A &slip)
+template <class Gate>
+double scholarshipWithTax(Taken<TaxData_Slip_T4A, Gate> slip)
 {
-    const double b105 = slip.box_105.value;
+    using T4A = TaxData_Slip_T4A;
+    const double b105 = slip(&T4A::box_105);
     if (!isPositiveAmount(b105))
         return 0.0;
-    switch (slip.box_105_edueligible.value) {
+    switch (slip[&T4A::box_105_edueligible].value) {
     case 0:
         return std::max(0.0, b105 - 500.0);
     case 1:
@@ -560,10 +604,11 @@ double scholarshipWithTax(const TaxData_Slip_T4A &slip)
 
 // The income of the slip that tax is withheld on, as the return takes it; the scholarship
 // exemption comes off each slip here.
-double incomeWithTax(const TaxData_Slip_T4A &slip, const BoxesTaken &taken)
+template <class Gate>
+double incomeWithTax(Taken<TaxData_Slip_T4A, Gate> slip)
 {
     using T4A = TaxData_Slip_T4A;
-    double withTax = taken(slip.box_18) + scholarshipWithTax(slip);
+    double withTax = slip(&TaxData_Slip_T4A::box_18) + scholarshipWithTax(slip);
     static const CFloatField T4A::*const taxedBoxes[] = {&T4A::box_28,
         &T4A::box_30,
         &T4A::box_40,
@@ -577,76 +622,76 @@ double incomeWithTax(const TaxData_Slip_T4A &slip, const BoxesTaken &taken)
         &T4A::box_204,
         &T4A::box_211};
     for (const auto taxed : taxedBoxes)
-        withTax += taken(slip.*taxed);
+        withTax += slip(taxed);
     return withTax;
 }
 
 // A true non-resident's T4A leaves its Part XIII boxes out, with the share of the tax deducted
 // that goes with them.
-void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder, const BoxesTaken &taken)
+template <class Gate>
+void addT4A(S &t, Taken<TaxData_Slip_T4A, Gate> slip, bool personIs65OrOlder)
 {
     using T4A = TaxData_Slip_T4A;
-    const bool spouseDeathOr65 = slip.box_spouseofdeath.IsChecked() || personIs65OrOlder;
-    const bool indian = slip.box_isIndian.IsChecked();
+    const bool spouseDeathOr65 = slip[&T4A::box_spouseofdeath].IsChecked() || personIs65OrOlder;
+    const bool indian = slip[&T4A::box_isIndian].IsChecked();
 
     static const BoxTotal<T4A> first[] = {{&T4A::box_16, &S::T4A_box16},
         {&T4A::box_18, &S::T4A_box18},
         {&T4A::box_20, &S::T4A_box20}};
-    addBoxes(t, slip, first, 1.0, taken);
-    const double deducted = taken(slip.box_22);
+    addBoxes(t, slip, first, 1.0);
+    const double deducted = slip(&T4A::box_22);
     t.T4A_box22 += deducted;
-    const double box24 = taken(slip.box_24);
+    const double box24 = slip(&T4A::box_24);
 
     if (spouseDeathOr65)
         t.T4A_box24_spouseDeathOr65 += box24;
     else
         t.T4A_box24_other += box24;
-    if (slip.box_24_6810.IsChecked())
+    if (slip[&T4A::box_24_6810].IsChecked())
         t.T4A_box24_6810 += box24;
-    if (!slip.box_28_included.IsChecked())
-        t.T4A_box28 += slip.box_28.value;
-    t.T4A_box28_6811 += slip.box_ws_28_6811.value;
-    t.T4A_box28_6810 += slip.box_ws_28_6810.value;
+    if (!slip[&T4A::box_28_included].IsChecked())
+        t.T4A_box28 += slip(&T4A::box_28);
+    t.T4A_box28_6811 += slip(&T4A::box_ws_28_6811);
+    t.T4A_box28_6810 += slip(&T4A::box_ws_28_6810);
     t.T4A_box104LessResearch
-        += std::max(0.0, slip.box_104.value - slip.box_28_code04_researchexp.value);
-    t.T4A_wageLossPremium += slip.box_wageloss_premium_9916.value;
-    if (!slip.box_30_NotIncome.IsChecked())
-        t.T4A_box30 += taken(slip.box_30);
-    t.T4A_box34 += slip.box_34.value;
-    if (!slip.box_32_CanNotClaimLine207.IsChecked())
-        t.T4A_fnRPP += slip.box_fn_rpp.value;
+        += std::max(0.0, slip(&T4A::box_104) - slip(&T4A::box_28_code04_researchexp));
+    t.T4A_wageLossPremium += slip(&T4A::box_wageloss_premium_9916);
+    if (!slip[&T4A::box_30_NotIncome].IsChecked())
+        t.T4A_box30 += slip(&T4A::box_30);
+    t.T4A_box34 += slip(&T4A::box_34);
+    if (!slip[&T4A::box_32_CanNotClaimLine207].IsChecked())
+        t.T4A_fnRPP += slip(&T4A::box_fn_rpp);
 
     static const BoxTotal<T4A> plans[] = {{&T4A::box_40, &S::T4A_box40},
         {&T4A::box_42, &S::T4A_box42},
         {&T4A::box_46, &S::T4A_box46}};
-    addBoxes(t, slip, plans, 1.0, taken);
+    addBoxes(t, slip, plans, 1.0);
 
     if (isPositiveAmount(deducted)
-        && (!slip.box_not_5345.IsChecked() || !isNonZeroAmount(taken(slip.box_16))))
-        t.T4A_incomeWithTax += incomeWithTax(slip, taken);
+        && (!slip[&T4A::box_not_5345].IsChecked() || !isNonZeroAmount(slip(&T4A::box_16))))
+        t.T4A_incomeWithTax += incomeWithTax(slip);
     // The Quebec tax goes with the income the return takes, as the tax of box 22 does; it is
     // withheld on the pension and annuities too.
-    addQuebecTaxWithheld(t,
-        taken(slip.box_qc_tax),
-        taken(slip.box_16) + taken(slip.box_24) + incomeWithTax(slip, taken));
+    addQuebecTaxWithheld(
+        t, slip(&T4A::box_qc_tax), slip(&T4A::box_16) + slip(&T4A::box_24) + incomeWithTax(slip));
 
-    if (slip.box_124_iForZoneAorB.value == 0)
-        t.T4A_box124_zoneA += slip.box_124.value;
-    else if (slip.box_124_iForZoneAorB.value == 1)
-        t.T4A_box124_zoneB += slip.box_124.value;
-    t.T4A_box48 += slip.box_48.value;
-    switch (slip.box_105_edueligible.value) {
+    if (slip[&T4A::box_124_iForZoneAorB].value == 0)
+        t.T4A_box124_zoneA += slip(&T4A::box_124);
+    else if (slip[&T4A::box_124_iForZoneAorB].value == 1)
+        t.T4A_box124_zoneB += slip(&T4A::box_124);
+    t.T4A_box48 += slip(&T4A::box_48);
+    switch (slip[&T4A::box_105_edueligible].value) {
     case 0:
-        t.T4A_box105_code0 += slip.box_105.value;
+        t.T4A_box105_code0 += slip(&T4A::box_105);
         break;
     case 1:
-        t.T4A_box105_code1 += slip.box_105.value;
+        t.T4A_box105_code1 += slip(&T4A::box_105);
         break;
     default:
-        t.T4A_box105_code2 += slip.box_105.value;
+        t.T4A_box105_code2 += slip(&T4A::box_105);
         break;
     }
-    t.T4A_box196 += slip.box_196.value;
+    t.T4A_box196 += slip(&T4A::box_196);
 
     static const BoxTotal<T4A> benefits[] = {{&T4A::box_106, &S::T4A_box106},
         {&T4A::box_107, &S::T4A_box107},
@@ -662,31 +707,31 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder, const Bo
         {&T4A::box_130, &S::T4A_box130},
         {&T4A::box_131, &S::T4A_box131},
         {&T4A::box_132, &S::T4A_box132}};
-    addBoxes(t, slip, benefits, 1.0, taken);
+    addBoxes(t, slip, benefits, 1.0);
 
     if (spouseDeathOr65)
-        t.T4A_box133_spouseDeathOr65 += taken(slip.box_133);
+        t.T4A_box133_spouseDeathOr65 += slip(&T4A::box_133);
     else
-        t.T4A_box133_other += taken(slip.box_133);
-    t.T4A_box134 += taken(slip.box_134);
-    t.T4A_box135 += slip.box_135.value;
-    if (slip.box_135_claimed.IsChecked())
-        t.T4A_box135_claimed += slip.box_135.value;
+        t.T4A_box133_other += slip(&T4A::box_133);
+    t.T4A_box134 += slip(&T4A::box_134);
+    t.T4A_box135 += slip(&T4A::box_135);
+    if (slip[&T4A::box_135_claimed].IsChecked())
+        t.T4A_box135_claimed += slip(&T4A::box_135);
 
     static const BoxTotal<T4A> support[] = {{&T4A::box_136, &S::T4A_box136},
         {&T4A::box_150, &S::T4A_box150},
         {&T4A::box_152, &S::T4A_box152},
         {&T4A::box_154, &S::T4A_box154},
         {&T4A::box_156, &S::T4A_box156}};
-    addBoxes(t, slip, support, 1.0, taken);
+    addBoxes(t, slip, support, 1.0);
 
     if (spouseDeathOr65)
-        t.T4A_box194_spouseDeathOr65 += taken(slip.box_194);
+        t.T4A_box194_spouseDeathOr65 += slip(&T4A::box_194);
     else
-        t.T4A_box194_other += taken(slip.box_194);
+        t.T4A_box194_other += slip(&T4A::box_194);
 
     if (!indian)
-        t.T4A_box197 += slip.box_197.value;
+        t.T4A_box197 += slip(&T4A::box_197);
     static const BoxTotal<T4A> covid[] = {{&T4A::box_198, &S::T4A_box198},
         {&T4A::box_199, &S::T4A_box199},
         {&T4A::box_200, &S::T4A_box200},
@@ -694,22 +739,24 @@ void addT4A(S &t, const TaxData_Slip_T4A &slip, bool personIs65OrOlder, const Bo
         {&T4A::box_202, &S::T4A_box202}};
     addBoxes(t, slip, covid);
     if (!indian)
-        t.T4A_box203 += slip.box_203.value;
+        t.T4A_box203 += slip(&T4A::box_203);
     static const BoxTotal<T4A> last[] = {{&T4A::box_204, &S::T4A_box204},
         {&T4A::box_205, &S::T4A_box205},
         {&T4A::box_210, &S::T4A_box210},
         {&T4A::box_211, &S::T4A_box211}};
     addBoxes(t, slip, last);
     if (indian)
-        t.T4A_box197_203_indian += slip.box_197.value + slip.box_203.value;
+        t.T4A_box197_203_indian += slip(&T4A::box_197) + slip(&T4A::box_203);
 
-    if (isPositiveAmount(taken(slip.box_16)))
+    if (isPositiveAmount(slip(&T4A::box_16)))
         t.pensionTaxDeducted += deducted;
 }
 
-void addT2202(S &t, const TaxData_Slip_T2202 &slip)
+template <class Gate>
+void addT2202(S &t, Taken<TaxData_Slip_T2202, Gate> slip)
 {
-    for (const TaxData_Slip_T2202::SessionRow &session : slip.box_session_rows) {
+    for (const TaxData_Slip_T2202::SessionRow &session :
+        slip[&TaxData_Slip_T2202::box_session_rows]) {
         t.T2202_partTimeMonths += session.partTimeMonths.value;
         t.T2202_fullTimeMonths += session.fullTimeMonths.value;
         if (isNonZeroAmount(session.partTimeMonths))
@@ -719,29 +766,32 @@ void addT2202(S &t, const TaxData_Slip_T2202 &slip)
     }
 }
 
-void addT5007(S &t, const CSlipData_T5007 &slip)
+template <class Gate>
+void addT5007(S &t, Taken<CSlipData_T5007, Gate> slip)
 {
-    if (slip.fld_bIsIndian.IsChecked()) {
-        t.T5007_box10_indian += slip.box_10.value;
+    using T5007 = CSlipData_T5007;
+    if (slip[&T5007::fld_bIsIndian].IsChecked()) {
+        t.T5007_box10_indian += slip(&T5007::box_10);
         t.hasIndianExemptIncome = true;
     } else {
-        t.T5007_box10 += slip.box_10.value;
+        t.T5007_box10 += slip(&T5007::box_10);
     }
-    t.T5007_box11 += slip.box_11.value;
-    if (slip.prov.value == Province::MB) {
-        if (amountExceeds(t.T5007_MB_minBox14, slip.box_14.value))
-            t.T5007_MB_minBox14 = slip.box_14.value;
-        if (isPositiveAmount(slip.box_11.value))
+    t.T5007_box11 += slip(&T5007::box_11);
+    if (slip[&T5007::prov].value == Province::MB) {
+        if (amountExceeds(t.T5007_MB_minBox14, slip(&T5007::box_14)))
+            t.T5007_MB_minBox14 = slip(&T5007::box_14);
+        if (isPositiveAmount(slip(&T5007::box_11)))
             t.T5007_MB_hasBox11 = true;
     }
 }
 
 // The person's claimed part of a partnership slip; a non-resident's return leaves its foreign
 // non-business boxes out.
-void addT5013(S &t, const TaxData_Slip_T5013 &slip, const BoxesTaken &taken)
+template <class Gate>
+void addT5013(S &t, Taken<TaxData_Slip_T5013, Gate> slip)
 {
     using T5013 = TaxData_Slip_T5013;
-    const double share = slip.box_percent.value / 100.0;
+    const double share = slip(&T5013::box_percent) / 100.0;
     static const BoxTotal<T5013> rows[] = {{&T5013::box_101, &S::T5013_box101},
         {&T5013::box_103, &S::T5013_box103},
         {&T5013::box_104, &S::T5013_box104},
@@ -759,11 +809,11 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip, const BoxesTaken &taken)
         {&T5013::box_55, &S::T5013_box55},
         {&T5013::box_56, &S::T5013_box56},
         {&T5013::box_57, &S::T5013_box57}};
-    addBoxes(t, slip, rows, share, taken);
-    if (slip.box_m_isForeignSlip.IsChecked())
-        t.T5013_box146_foreign += taken(slip.box_146) * share;
+    addBoxes(t, slip, rows, share);
+    if (slip[&T5013::box_m_isForeignSlip].IsChecked())
+        t.T5013_box146_foreign += slip(&T5013::box_146) * share;
     else
-        t.T5013_box146 += slip.box_146.value * share;
+        t.T5013_box146 += slip(&T5013::box_146) * share;
     static const BoxTotal<T5013> late[] = {{&T5013::box_210, &S::T5013_box210},
         {&T5013::box_70, &S::T5013_box70},
         {&T5013::box_109, &S::T5013_box109},
@@ -772,17 +822,17 @@ void addT5013(S &t, const TaxData_Slip_T5013 &slip, const BoxesTaken &taken)
         {&T5013::box_172, &S::T5013_box172},
         {&T5013::box_236, &S::T5013_box236}};
     addBoxes(t, slip, late, share);
-
-    addForeignBoxes(t, Slip::T5013, slip);
 }
 
-void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
+template <class Gate>
+void addT4RIF(S &t, Taken<TaxData_Slip_T4RIF, Gate> slip, bool personIs65OrOlder)
 {
-    const bool spouseDeath = slip.box_spousedeath.IsChecked();
+    using T4RIF = TaxData_Slip_T4RIF;
+    const bool spouseDeath = slip[&T4RIF::box_spousedeath].IsChecked();
     const bool spouseDeathOr65 = spouseDeath || personIs65OrOlder;
-    const bool taxWithheld = isPositiveAmount(slip.box_28.value);
-    const double b16 = slip.box_16.value;
-    const double b22 = slip.box_22.value;
+    const bool taxWithheld = isPositiveAmount(slip(&T4RIF::box_28));
+    const double b16 = slip(&T4RIF::box_16);
+    const double b22 = slip(&T4RIF::box_22);
 
     if (spouseDeathOr65) {
         t.T4RIF_box16_spouseDeathOr65 += b16;
@@ -791,14 +841,14 @@ void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
         if (taxWithheld)
             t.T4RIF_amountsWithTax += b16;
     }
-    t.T4RIF_box18 += slip.box_18.value;
+    t.T4RIF_box18 += slip(&T4RIF::box_18);
     if (spouseDeathOr65)
-        t.T4RIF_box20_spouseDeathOr65 += slip.box_20.value;
+        t.T4RIF_box20_spouseDeathOr65 += slip(&T4RIF::box_20);
     else
-        t.T4RIF_box20_other += slip.box_20.value;
+        t.T4RIF_box20_other += slip(&T4RIF::box_20);
 
     if (isPositiveAmount(b22)) {
-        if (spouseDeath || (slip.box_deathRRIF.IsChecked() && personIs65OrOlder)) {
+        if (spouseDeath || (slip[&T4RIF::box_deathRRIF].IsChecked() && personIs65OrOlder)) {
             t.T4RIF_box22_spouseDeath += b22;
         } else {
             t.T4RIF_box22 += b22;
@@ -808,16 +858,17 @@ void addT4RIF(S &t, const TaxData_Slip_T4RIF &slip, bool personIs65OrOlder)
     } else {
         t.T4RIF_box22_negative -= b22;
     }
-    t.T4RIF_box24 += slip.box_24.value;
-    t.T4RIF_box28 += slip.box_28.value;
+    t.T4RIF_box24 += slip(&T4RIF::box_24);
+    t.T4RIF_box28 += slip(&T4RIF::box_28);
 
-    addQuebecTaxWithheld(t, slip.box_qc_tax.value, b16);
+    addQuebecTaxWithheld(t, slip(&T4RIF::box_qc_tax), b16);
     if (isPositiveAmount(b16))
-        t.pensionTaxDeducted += slip.box_28.value;
+        t.pensionTaxDeducted += slip(&T4RIF::box_28);
 }
 
 // A true non-resident's T4PS leaves its foreign boxes out.
-void addT4PS(S &t, const TaxData_Slip_T4PS &slip, const BoxesTaken &taken)
+template <class Gate>
+void addT4PS(S &t, Taken<TaxData_Slip_T4PS, Gate> slip)
 {
     using T4PS = TaxData_Slip_T4PS;
     static const BoxTotal<T4PS> rows[] = {{&T4PS::box_24, &S::T4PS_box24},
@@ -833,25 +884,26 @@ void addT4PS(S &t, const TaxData_Slip_T4PS &slip, const BoxesTaken &taken)
         {&T4PS::box_38, &S::T4PS_box38},
         {&T4PS::box_39, &S::T4PS_box39},
         {&T4PS::box_41, &S::T4PS_box41}};
-    addBoxes(t, slip, rows, 1.0, taken);
+    addBoxes(t, slip, rows);
     // The foreign parts of boxes 35 and 34 a return keeps off come off the boxes' lines too.
-    const auto keptOffPart = [&taken](const CFloatField &part, const CFloatField &whole) {
-        return std::clamp(part.value - taken(part), 0.0, std::max(0.0, taken(whole)));
+    const auto keptOffPart = [&slip](CFloatField T4PS::*part, CFloatField T4PS::*whole) {
+        return std::clamp(slip.keptOff(part), 0.0, std::max(0.0, slip(whole)));
     };
-    t.T4PS_box35 -= keptOffPart(slip.box_37, slip.box_35);
-    t.T4PS_box34 -= keptOffPart(slip.box_38, slip.box_34);
-
-    addForeignBoxes(t, Slip::T4PS, slip);
+    t.T4PS_box35 -= keptOffPart(&T4PS::box_37, &T4PS::box_35);
+    t.T4PS_box34 -= keptOffPart(&T4PS::box_38, &T4PS::box_34);
 }
 
-void addT5006(S &t, const TaxData_Slip_T5006 &slip)
+template <class Gate>
+void addT5006(S &t, Taken<TaxData_Slip_T5006, Gate> slip)
 {
-    t.T5006_box8LessAssisted += std::max(0.0, slip.box_8.value - slip.box_8_assis.value);
-    t.T5006_box10LessAssisted += std::max(0.0, slip.box_10.value - slip.box_10_assis.value);
-    t.T5006_box11 += slip.box_11.value;
+    using T5006 = TaxData_Slip_T5006;
+    t.T5006_box8LessAssisted += std::max(0.0, slip(&T5006::box_8) - slip(&T5006::box_8_assis));
+    t.T5006_box10LessAssisted += std::max(0.0, slip(&T5006::box_10) - slip(&T5006::box_10_assis));
+    t.T5006_box11 += slip(&T5006::box_11);
 }
 
-void addT4ARCA(S &t, const TaxData_Slip_T4ARCA &slip)
+template <class Gate>
+void addT4ARCA(S &t, Taken<TaxData_Slip_T4ARCA, Gate> slip)
 {
     using RCA = TaxData_Slip_T4ARCA;
     static const BoxTotal<RCA> rows[] = {{&RCA::box_12, &S::T4ARCA_box12},
@@ -863,18 +915,21 @@ void addT4ARCA(S &t, const TaxData_Slip_T4ARCA &slip)
         {&RCA::box_22, &S::T4ARCA_box22}};
     addBoxes(t, slip, rows);
     addQuebecTaxWithheld(t,
-        slip.box_qc_tax.value,
-        slip.box_14.value + slip.box_16.value + slip.box_18.value + slip.box_20.value);
+        slip(&RCA::box_qc_tax),
+        slip(&RCA::box_14) + slip(&RCA::box_16) + slip(&RCA::box_18) + slip(&RCA::box_20));
 }
 
-void addT1204(S &t, const TaxData_Slip_T1204 &slip)
+template <class Gate>
+void addT1204(S &t, Taken<TaxData_Slip_T1204, Gate> slip)
 {
-    t.T1204_box82 += slip.box_82.value;
-    t.T1204_box84 += slip.box_84.value;
+    using T1204 = TaxData_Slip_T1204;
+    t.T1204_box82 += slip(&T1204::box_82);
+    t.T1204_box84 += slip(&T1204::box_84);
     ++t.T1204_count;
 }
 
-void addPRPP(S &t, const TaxData_Slip_PRPP &slip)
+template <class Gate>
+void addPRPP(S &t, Taken<TaxData_Slip_PRPP, Gate> slip)
 {
     using PRPP = TaxData_Slip_PRPP;
     static const BoxTotal<PRPP> rows[] = {{&PRPP::box_EmployeeAmtCurYear, &S::PRPP_employeeCurYear},
@@ -886,19 +941,33 @@ void addPRPP(S &t, const TaxData_Slip_PRPP &slip)
 }
 
 // NR4 amounts are in the slip's currency; its Calculate02 has settled the rate.
-void addNR4(S &t, const TaxData_Slip_NR4 &slip)
+template <class Gate>
+void addNR4(S &t, Taken<TaxData_Slip_NR4, Gate> slip)
 {
     using NR4 = TaxData_Slip_NR4;
     static const BoxTotal<NR4> rows[] = {{&NR4::box_16, &S::NR4_box16},
         {&NR4::box_17, &S::NR4_box17},
         {&NR4::box_26, &S::NR4_box26},
         {&NR4::box_27, &S::NR4_box27}};
-    addBoxes(t, slip, rows, slip.box_curcy_rate.value);
+    addBoxes(t, slip, rows, slip(&TaxData_Slip_NR4::box_curcy_rate));
+}
+
+template <class Gate>
+void addT5003(S &t, Taken<CSlipData_T5003, Gate> slip)
+{
+    t.T5003_box11 += slip(&CSlipData_T5003::box_11);
+}
+
+template <class Gate>
+void addMBShelter(S &t, Taken<TaxData_Slip_MBShelterAssist, Gate> slip)
+{
+    t.MBShelter_benefit += slip(&TaxData_Slip_MBShelterAssist::box_benefit);
 }
 
 // A true non-resident's T4FHSA leaves its taxable amounts out, with their tax deducted; its
 // contributions and transfers stay.
-void addT4FHSA(S &t, const TaxData_Slip_T4FHSA &slip, const BoxesTaken &taken)
+template <class Gate>
+void addT4FHSA(S &t, Taken<TaxData_Slip_T4FHSA, Gate> slip)
 {
     using FHSA = TaxData_Slip_T4FHSA;
     static const BoxTotal<FHSA> rows[] = {{&FHSA::box_18, &S::T4FHSA_box18},
@@ -912,19 +981,32 @@ void addT4FHSA(S &t, const TaxData_Slip_T4FHSA &slip, const BoxesTaken &taken)
         {&FHSA::box_34, &S::T4FHSA_box34},
         {&FHSA::box_36, &S::T4FHSA_box36},
         {&FHSA::box_38, &S::T4FHSA_box38}};
-    addBoxes(t, slip, rows, 1.0, taken);
+    addBoxes(t, slip, rows, 1.0);
     addQuebecTaxWithheld(t,
-        taken(slip.box_qc_tax),
-        taken(slip.box_22) + taken(slip.box_24) + taken(slip.box_26) + taken(slip.box_28));
+        slip(&FHSA::box_qc_tax),
+        slip(&FHSA::box_22) + slip(&FHSA::box_24) + slip(&FHSA::box_26) + slip(&FHSA::box_28));
 }
 
-// Adds the slip when its object is of the slip's class; any other object adds nothing.
-template <class Slip, class... Extra>
-void addAs(
-    S &t, const CTaxData_Form *slip, void (*add)(S &, const Slip &, Extra...), Extra... extra)
+// Adds the slip, when there is one of the slip's class, as the return takes it: apart where the
+// return leaves some of its boxes off, else whole.
+template <class Slip, class Add>
+void addTaken(const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add add)
+{
+    if (!slip)
+        return;
+    if (apart)
+        add(Taken<Slip, Apart>(*slip, Apart {apart}));
+    else
+        add(Taken<Slip, Whole>(*slip, Whole {}));
+}
+
+// A slip's foreign boxes, which its foreign rows read for the T2209 whether or not the return
+// keeps them off its lines.
+template <class Slip>
+void addForeignBoxesOf(S &t, ENUMTYPE_SLIP slipId, const CTaxData_Form *slip)
 {
     if (const auto *typed = recordCast<const Slip>(slip))
-        add(t, *typed, extra...);
+        addForeignBoxes(t, slipId, *typed);
 }
 
 // Two decimals with thousands separators: "12,345.67", "-800.00".
@@ -976,8 +1058,11 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
 // A return taxed on income earned in Canada only: records what it leaves off of the slip, and
 // tells addSlip which boxes it takes; false when the slip adds nothing to the totals. Kept out of
 // addSlip, whose every call on another return stays as short as before.
-[[gnu::noinline]] bool leaveOff(
-    S &t, ENUMTYPE_SLIP slipId, const CTaxData_Form &slip, BoxesTaken &taken, bool &reported)
+[[gnu::noinline]] bool leaveOff(S &t,
+    ENUMTYPE_SLIP slipId,
+    const CTaxData_Form &slip,
+    const NonResidentSlipIncome::OfSlip *&apart,
+    bool &reported)
 {
     NonResidentSlipIncome::OfSlip &off = t.nonResidentScratch;
     NonResidentSlipIncome::of(slip, t.returnKind, off);
@@ -1003,7 +1088,7 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
         return slipId >= 0 && slipId < Global_Slips_Num && foreignBoxes[slipId];
     }
     if (off.takesBoxesApart())
-        taken.apart = &off;
+        apart = &off;
     return true;
 }
 
@@ -1052,87 +1137,113 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
 {
     // What a return taxed on income earned in Canada only leaves off; other returns take every
     // box, as it stands.
-    BoxesTaken taken;
+    const NonResidentSlipIncome::OfSlip *apart = nullptr;
     bool reported = true;
     if (slip && ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(returnKind)
-        && !leaveOff(*this, slipId, *slip, taken, reported))
+        && !leaveOff(*this, slipId, *slip, apart, reported))
         return;
+    S &t = *this;
     switch (slipId) {
     case Slip::T4:
-        if (const auto *t4 = recordCast<const CSlipData_T4>(slip))
-            addT4(*this, *t4, taken);
+        addTaken(recordCast<const CSlipData_T4>(slip), apart, [&t](auto s) { addT4(t, s); });
         break;
     case Slip::T4A:
-        if (const auto *t4a = recordCast<const TaxData_Slip_T4A>(slip))
-            addT4A(*this, *t4a, personIs65OrOlder, taken);
+        addTaken(recordCast<const TaxData_Slip_T4A>(slip), apart, [&](auto s) {
+            addT4A(t, s, personIs65OrOlder);
+        });
         break;
     case Slip::T4AP:
-        addAs(*this, slip, addT4AP);
+        addTaken(recordCast<const TaxData_Slip_T4AP>(slip), apart, [&t](auto s) { addT4AP(t, s); });
         break;
     case Slip::T4RSP:
-        addAs(*this, slip, addT4RSP);
+        addTaken(
+            recordCast<const TaxData_Slip_T4RSP>(slip), apart, [&t](auto s) { addT4RSP(t, s); });
         break;
     case Slip::T4E:
-        addAs(*this, slip, addT4E);
+        addTaken(recordCast<const TaxData_Slip_T4E>(slip), apart, [&t](auto s) { addT4E(t, s); });
         break;
     case Slip::T4AOAS:
-        addAs(*this, slip, addT4AOAS);
+        addTaken(
+            recordCast<const CSlipData_T4AOAS>(slip), apart, [&t](auto s) { addT4AOAS(t, s); });
         break;
     case Slip::T4RIF:
-        addAs(*this, slip, addT4RIF, personIs65OrOlder);
+        addTaken(recordCast<const TaxData_Slip_T4RIF>(slip), apart, [&](auto s) {
+            addT4RIF(t, s, personIs65OrOlder);
+        });
         break;
+    // The kinds with foreign boxes: a slip the return leaves off whole still puts them on the
+    // T2209 of its country, which says why the return gives it no credit.
     case Slip::T5:
-        addAs(*this, slip, addT5, personIs65OrOlder, reported);
+        // Inlined into addSlip: every calculation adds every T5.
+        if (reported)
+            addTaken(recordCast<const TaxData_Slip_T5>(slip), apart, [&](auto s) {
+                addT5Boxes(t, s, personIs65OrOlder);
+            });
+        addForeignBoxesOf<TaxData_Slip_T5>(t, slipId, slip);
         break;
     case Slip::T3:
-        addAs(*this, slip, addT3, reported);
-        break;
-    case Slip::T5003:
-        if (const auto *t5003 = dynamic_cast<const CSlipData_T5003 *>(slip))
-            T5003_box11 += t5003->box_11.value;
-        break;
-    case Slip::T5007:
-        addAs(*this, slip, addT5007);
+        if (reported)
+            addTaken(
+                recordCast<const TaxData_Slip_T3>(slip), apart, [&t](auto s) { addT3Boxes(t, s); });
+        addForeignBoxesOf<TaxData_Slip_T3>(t, slipId, slip);
         break;
     case Slip::T5013:
-        if (const auto *t5013 = recordCast<const TaxData_Slip_T5013>(slip))
-            addT5013(*this, *t5013, taken);
+        if (reported)
+            addTaken(recordCast<const TaxData_Slip_T5013>(slip), apart, [&t](auto s) {
+                addT5013(t, s);
+            });
+        addForeignBoxesOf<TaxData_Slip_T5013>(t, slipId, slip);
         break;
     case Slip::T4PS:
-        if (const auto *t4ps = recordCast<const TaxData_Slip_T4PS>(slip))
-            addT4PS(*this, *t4ps, taken);
+        if (reported)
+            addTaken(
+                recordCast<const TaxData_Slip_T4PS>(slip), apart, [&t](auto s) { addT4PS(t, s); });
+        addForeignBoxesOf<TaxData_Slip_T4PS>(t, slipId, slip);
+        break;
+    case Slip::T5003:
+        addTaken(
+            dynamic_cast<const CSlipData_T5003 *>(slip), apart, [&t](auto s) { addT5003(t, s); });
+        break;
+    case Slip::T5007:
+        addTaken(recordCast<const CSlipData_T5007>(slip), apart, [&t](auto s) { addT5007(t, s); });
         break;
     case Slip::T4ARCA:
-        addAs(*this, slip, addT4ARCA);
+        addTaken(
+            recordCast<const TaxData_Slip_T4ARCA>(slip), apart, [&t](auto s) { addT4ARCA(t, s); });
         break;
     case Slip::T5006:
-        addAs(*this, slip, addT5006);
+        addTaken(
+            recordCast<const TaxData_Slip_T5006>(slip), apart, [&t](auto s) { addT5006(t, s); });
         break;
     case Slip::RC62:
-        addAs(*this, slip, addRC62);
+        addTaken(recordCast<const TaxData_Slip_RC62>(slip), apart, [&t](auto s) { addRC62(t, s); });
         break;
     case Slip::RC210:
-        addAs(*this, slip, addRC210);
+        addTaken(
+            recordCast<const TaxData_Slip_RC210>(slip), apart, [&t](auto s) { addRC210(t, s); });
         break;
     case Slip::MBShelter:
-        if (const auto *shelter = dynamic_cast<const TaxData_Slip_MBShelterAssist *>(slip))
-            MBShelter_benefit += shelter->box_benefit.value;
+        addTaken(dynamic_cast<const TaxData_Slip_MBShelterAssist *>(slip), apart, [&t](auto s) {
+            addMBShelter(t, s);
+        });
         break;
     case Slip::PRPP:
-        addAs(*this, slip, addPRPP);
+        addTaken(recordCast<const TaxData_Slip_PRPP>(slip), apart, [&t](auto s) { addPRPP(t, s); });
         break;
     case Slip::T1204:
-        addAs(*this, slip, addT1204);
+        addTaken(
+            recordCast<const TaxData_Slip_T1204>(slip), apart, [&t](auto s) { addT1204(t, s); });
         break;
     case Slip::NR4:
-        addAs(*this, slip, addNR4);
+        addTaken(recordCast<const TaxData_Slip_NR4>(slip), apart, [&t](auto s) { addNR4(t, s); });
         break;
     case Slip::T2202:
-        addAs(*this, slip, addT2202);
+        addTaken(
+            recordCast<const TaxData_Slip_T2202>(slip), apart, [&t](auto s) { addT2202(t, s); });
         break;
     case Slip::T4FHSA:
-        if (const auto *fhsa = recordCast<const TaxData_Slip_T4FHSA>(slip))
-            addT4FHSA(*this, *fhsa, taken);
+        addTaken(
+            recordCast<const TaxData_Slip_T4FHSA>(slip), apart, [&t](auto s) { addT4FHSA(t, s); });
         break;
     default:
         break;

@@ -164,38 +164,13 @@ bool CSlipData_T4::containIndianItem() const
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4 = CSlipData_T4;
-
-// Retiring allowances, eligible and not (paragraph 212(1)(j.1)): not income from employment,
-// which the return reports.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("66", &T4::box_66, Row::RetiringAllowances),
-    Off::canadian("67", &T4::box_67, Row::RetiringAllowances),
-};
 
 double employmentIncome(const CTaxData_Form &slip)
 {
     return static_cast<const T4 &>(slip).box_14.value;
 }
-
-} // namespace
-
-const SlipBoxesOffTheReturn &CSlipData_T4::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows
-        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::BoxByBox,
-            kOffTheReturn,
-            &T4::box_name,
-            &T4::box_22,
-            &T4::box_tax_quebec)
-              .withReportedIncome(employmentIncome)
-              .withRowsTax(&T4::box_22_allowance);
-    return rows;
-}
-
-namespace {
 
 using Place = SlipBoxPlace;
 
@@ -228,8 +203,8 @@ constexpr Place kPlaces[] = {
     Place::information("58", &T4::box_58).inBox("14"),
     Place::information("59", &T4::box_59).inBox("14"),
     Place::information("60", &T4::box_60).inBox("14"),
-    Place::toLine("66", &T4::box_66, 13000),
-    Place::toLine("67", &T4::box_67, 13000),
+    Place::toLine("66", &T4::box_66, 13000).keptOffAsCanadian(Row::RetiringAllowances),
+    Place::toLine("67", &T4::box_67, 13000).keptOffAsCanadian(Row::RetiringAllowances),
     Place::information("71", &T4::box_71).through("T90"),
     Place::toLine("77", &T4::box_77, 22900),
     Place::information("85", &T4::box_85).through("line 33099"),
@@ -237,7 +212,24 @@ constexpr Place kPlaces[] = {
     Place::information("Quebec tax", &T4::box_tax_quebec),
 };
 
+// Retiring allowances, eligible and not (paragraph 212(1)(j.1)): not income from employment,
+// which the return reports.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &CSlipData_T4::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows
+        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::BoxByBox,
+            kOffTheReturn,
+            &T4::box_name,
+            &T4::box_22,
+            &T4::box_tax_quebec)
+              .withReportedIncome(employmentIncome)
+              .withRowsTax(&T4::box_22_allowance);
+    return rows;
+}
 
 SlipBoxPlaces CSlipData_T4::boxPlaces() const
 {

@@ -35,14 +35,24 @@ int CSlipData_T4AOAS::Calculate02()
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using OAS = CSlipData_T4AOAS;
 
-// The old age security pension (paragraph 212(1)(h)), with its tax deducted, federal and Quebec.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("18", &OAS::box_18, Row::OldAgeSecurity),
+using Place = SlipBoxPlace;
+
+// The 2023 T4A(OAS)'s back: the net federal supplements are income deducted again.
+constexpr Place kPlaces[] = {
+    Place::toLine("18", &OAS::box_18, 11300).keptOffAsCanadian(Row::OldAgeSecurity),
+    // The gross pension, of which box 18 is the taxable part.
+    Place::information("19", &OAS::box_19),
+    Place::toLine("20", &OAS::box_20, 23200),
+    Place::toLines("21", &OAS::box_21, 14600, 25000),
+    Place::toLine("22", &OAS::box_22, 43700),
+    Place::toLine("23", &OAS::box_23, 43700),
 };
+
+// The old age security pension (paragraph 212(1)(h)), with its tax deducted, federal and Quebec.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -56,23 +66,6 @@ const SlipBoxesOffTheReturn &CSlipData_T4AOAS::boxesOffTheReturn() const
             &OAS::box_23);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// The 2023 T4A(OAS)'s back: the net federal supplements are income deducted again.
-constexpr Place kPlaces[] = {
-    Place::toLine("18", &OAS::box_18, 11300),
-    // The gross pension, of which box 18 is the taxable part.
-    Place::information("19", &OAS::box_19),
-    Place::toLine("20", &OAS::box_20, 23200),
-    Place::toLines("21", &OAS::box_21, 14600, 25000),
-    Place::toLine("22", &OAS::box_22, 43700),
-    Place::toLine("23", &OAS::box_23, 43700),
-};
-
-} // namespace
 
 SlipBoxPlaces CSlipData_T4AOAS::boxPlaces() const
 {

@@ -42,17 +42,23 @@ int CSlipData_T5007::Validate(unsigned char, std::list<CString> &messages)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T5007 = CSlipData_T5007;
+
+using Place = SlipBoxPlace;
+
+// Included in net income on lines 14400 and 14500, then deducted on line 25000.
+constexpr Place kPlaces[] = {
+    Place::toLines("10", &T5007::box_10, 14400, 25000).keptOffAsCanadian(Row::None),
+    Place::toLines("11", &T5007::box_11, 14500, 25000).keptOffAsCanadian(Row::None),
+    // The Manitoba share of the benefits for the province's credits.
+    Place::information("14", &T5007::box_14),
+};
 
 // Workers' compensation and social assistance: neither is income earned in Canada nor income
 // Part XIII taxes, so a true non-resident's return, and a section 217 return, which elects on
 // Part XIII income only, report neither. Both are Canadian income all the same.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("10", &T5007::box_10, Row::None),
-    Off::canadian("11", &T5007::box_11, Row::None),
-};
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -62,20 +68,6 @@ const SlipBoxesOffTheReturn &CSlipData_T5007::boxesOffTheReturn() const
         SlipBoxesOffTheReturn::Kept::WholeSlip, kOffTheReturn, &T5007::box_title);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// Included in net income on lines 14400 and 14500, then deducted on line 25000.
-constexpr Place kPlaces[] = {
-    Place::toLines("10", &T5007::box_10, 14400, 25000),
-    Place::toLines("11", &T5007::box_11, 14500, 25000),
-    // The Manitoba share of the benefits for the province's credits.
-    Place::information("14", &T5007::box_14),
-};
-
-} // namespace
 
 SlipBoxPlaces CSlipData_T5007::boxPlaces() const
 {

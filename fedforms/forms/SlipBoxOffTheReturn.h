@@ -11,8 +11,9 @@
 #include <cstddef>
 
 // One income box of a slip that a true non-resident's return keeps off its lines (it is taxed on
-// income earned in Canada only), and the Schedule C row a section 217 return reports it on. Each
-// slip class that has such boxes lists its own rows, beside its boxes.
+// income earned in Canada only), and the Schedule C row a section 217 return reports it on. The
+// slip says it in the row of where the box goes (SlipBoxPlace), and its kept-off rows are gathered
+// from those.
 struct SlipBoxOffTheReturn
 {
     // Canadian income its payer withholds non-resident tax on (Part XIII), or that is exempt from
@@ -31,12 +32,12 @@ struct SlipBoxOffTheReturn
     using ScheduleCRow = NR4IncomeCodes::ScheduleCRow;
 
     // As the slip prints it and Schedule C's note names it: "016".
-    const char *number;
-    CFloatField CTaxData_Form::*income;
-    Source source;
+    const char *number = "";
+    CFloatField CTaxData_Form::*income = nullptr;
+    Source source = Source::Canadian;
     // The row a section 217 return reports the box on; None where the election does not cover
     // the income, which stays off that return too.
-    ScheduleCRow scheduleC;
+    ScheduleCRow scheduleC = ScheduleCRow::None;
     Counts counts = Counts::AsGiven;
     // The exempt part of the income, in a box of its own that comes off it (T4E box 18).
     CFloatField CTaxData_Form::*exempt = nullptr;
@@ -45,45 +46,6 @@ struct SlipBoxOffTheReturn
     bool checkTicked = true;
 
     static constexpr double deathBenefitExemption = 10000.0;
-
-    template <class Slip>
-    static constexpr SlipBoxOffTheReturn canadian(const char *number,
-        CFloatField Slip::*box,
-        ScheduleCRow row,
-        Counts counts = Counts::AsGiven)
-    {
-        return {number, member(box), Source::Canadian, row, counts};
-    }
-    template <class Slip>
-    static constexpr SlipBoxOffTheReturn foreign(
-        const char *number, CFloatField Slip::*box, Counts counts = Counts::AsGiven)
-    {
-        return {number, member(box), Source::Foreign, ScheduleCRow::None, counts};
-    }
-    // The row, less the exempt part in that box.
-    template <class Slip>
-    constexpr SlipBoxOffTheReturn lessExempt(CFloatField Slip::*box) const
-    {
-        SlipBoxOffTheReturn row = *this;
-        row.exempt = member(box);
-        return row;
-    }
-    // The row, holding only on a slip with that check ticked (a T5013's box 146 is foreign only
-    // on a slip from abroad), or only on one without it.
-    template <class Slip>
-    constexpr SlipBoxOffTheReturn onlyWith(CBoolField Slip::*box) const
-    {
-        SlipBoxOffTheReturn row = *this;
-        row.check = member(box);
-        return row;
-    }
-    template <class Slip>
-    constexpr SlipBoxOffTheReturn onlyWithout(CBoolField Slip::*box) const
-    {
-        SlipBoxOffTheReturn row = onlyWith(box);
-        row.checkTicked = false;
-        return row;
-    }
 
     bool electionCovers() const { return scheduleC != ScheduleCRow::None; }
     bool holdsOn(const CTaxData_Form &slip) const
@@ -151,20 +113,21 @@ struct SlipBoxesOffTheReturn
     // boxes of tax deducted. Each kind makes them once.
     template <class Slip, std::size_t N>
     static SlipBoxesOffTheReturn of(Kept kept,
-        const SlipBoxOffTheReturn (&rows)[N],
+        const std::array<SlipBoxOffTheReturn, N> &rows,
         CStringField Slip::*payer,
         CFloatField Slip::*tax = nullptr,
         CFloatField Slip::*otherTax = nullptr)
     {
         SlipBoxesOffTheReturn made;
-        made.first = rows;
+        made.first = rows.data();
         made.count = N;
         made.kept = kept;
         made.payer = SlipBoxOffTheReturn::member(payer);
         made.taxDeducted
             = {SlipBoxOffTheReturn::member(tax), SlipBoxOffTheReturn::member(otherTax)};
-        made.electionCoversAll = std::all_of(
-            rows, rows + N, [](const SlipBoxOffTheReturn &row) { return row.electionCovers(); });
+        made.electionCoversAll = std::all_of(rows.begin(),
+            rows.end(),
+            [](const SlipBoxOffTheReturn &row) { return row.electionCovers(); });
         return made;
     }
     SlipBoxesOffTheReturn withReportedIncome(double (*income)(const CTaxData_Form &)) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CBoolField.h"
 #include "CFloatField.h"
 #include "CTaxData_Form.h"
 #include "SlipBoxOffTheReturn.h"
@@ -13,7 +14,8 @@
 // Where one amount box of a slip goes on a return that reports it, as the back of the slip and
 // the line pages say: the T1 lines it reaches (directly or through the form it is carried to),
 // the share of it they take, the box it is part of, whether it is earnings for CPP, or nothing at
-// all where the slip says the box is for information only. Each slip class lists one row a box.
+// all where the slip says the box is for information only; and in the same row, whether a kind of
+// return keeps it off and whether it is foreign income. Each slip class lists one row a box.
 struct SlipBoxPlace
 {
     // How much of the box a line takes.
@@ -57,6 +59,12 @@ struct SlipBoxPlace
     // Foreign income: the T2209 lines it and its tax box feed, as its foreign row says.
     bool isForeign = false;
     SlipForeignBox foreign {};
+    // A true non-resident's return keeps the box off its lines, as off says; its number and box
+    // are the row's (the claimed share where the row names one), and it counts as the row's share
+    // unless the row gives another count.
+    bool keptOff = false;
+    bool keptOffCountGiven = false;
+    SlipBoxOffTheReturn off {};
 
     template <class Slip>
     static constexpr SlipBoxPlace toLine(const char *number, CFloatField Slip::*box, int line)
@@ -132,13 +140,34 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.claimed = member(claimedShare);
+        if (row.isForeign)
+            row.foreign.income = row.claimed;
         return row;
     }
-    constexpr SlipBoxPlace foreignIncome(const SlipForeignBox &row) const
+    // Foreign income: the T2209 lines it and the tax box feed. The income box is the row's own,
+    // the claimed share where the row names one.
+    template <class Slip>
+    constexpr SlipBoxPlace foreignIncome(int taxBox,
+        T2209Line incomeLine,
+        T2209Line taxPaidLine,
+        SlipForeignBox::IncomeCounts incomeCounts,
+        SlipForeignBox::Counted counted,
+        SlipForeignBox::TaxBox taxBoxOf,
+        CFloatField Slip::*tax,
+        const PartnershipSlip *(*partnership)(const CTaxData_Form &slip) = nullptr) const
     {
         SlipBoxPlace place = *this;
         place.isForeign = true;
-        place.foreign = row;
+        place.foreign = {numberOf(number),
+            taxBox,
+            incomeLine,
+            taxPaidLine,
+            incomeCounts,
+            counted,
+            taxBoxOf,
+            claimed ? claimed : box,
+            member(tax),
+            partnership};
         return place;
     }
     constexpr SlipBoxPlace earningsForCpp() const
@@ -146,6 +175,72 @@ struct SlipBoxPlace
         SlipBoxPlace row = *this;
         row.cppEarnings = true;
         return row;
+    }
+    // Canadian income a true non-resident's return keeps off, reported on that Schedule C row by
+    // a section 217 return (None: off that return too).
+    constexpr SlipBoxPlace keptOffAsCanadian(SlipBoxOffTheReturn::ScheduleCRow scheduleC) const
+    {
+        SlipBoxPlace row = *this;
+        row.keptOff = true;
+        row.off.source = SlipBoxOffTheReturn::Source::Canadian;
+        row.off.scheduleC = scheduleC;
+        return row;
+    }
+    // Foreign income, which a true non-resident's return keeps off for Schedule A alone.
+    constexpr SlipBoxPlace keptOffAsForeign() const
+    {
+        SlipBoxPlace row = *this;
+        row.keptOff = true;
+        row.off.source = SlipBoxOffTheReturn::Source::Foreign;
+        return row;
+    }
+    // Kept off counted otherwise than the row's share says.
+    constexpr SlipBoxPlace keptOffCounted(SlipBoxOffTheReturn::Counts counts) const
+    {
+        SlipBoxPlace row = *this;
+        row.keptOffCountGiven = true;
+        row.off.counts = counts;
+        return row;
+    }
+    // Kept off less the exempt part in that box.
+    template <class Slip>
+    constexpr SlipBoxPlace keptOffLessExempt(CFloatField Slip::*exempt) const
+    {
+        SlipBoxPlace row = *this;
+        row.off.exempt = member(exempt);
+        return row;
+    }
+    // Kept off only on a slip with that check ticked (a T5013's box 146 is foreign only on a slip
+    // from abroad), or only on one without it.
+    template <class Slip>
+    constexpr SlipBoxPlace keptOffOnlyWith(CBoolField Slip::*check) const
+    {
+        SlipBoxPlace row = *this;
+        row.off.check = SlipBoxOffTheReturn::member(check);
+        row.off.checkTicked = true;
+        return row;
+    }
+    template <class Slip>
+    constexpr SlipBoxPlace keptOffOnlyWithout(CBoolField Slip::*check) const
+    {
+        SlipBoxPlace row = keptOffOnlyWith(check);
+        row.off.checkTicked = false;
+        return row;
+    }
+
+    // What a true non-resident's return keeps off of the box, for a row that keeps it off.
+    constexpr SlipBoxOffTheReturn offTheReturn() const
+    {
+        SlipBoxOffTheReturn made = off;
+        made.number = number;
+        made.income = claimed ? claimed : box;
+        if (!keptOffCountGiven) {
+            made.counts = share == Share::Half ? SlipBoxOffTheReturn::Counts::Half
+                : share == Share::AboveDeathBenefitExemption
+                ? SlipBoxOffTheReturn::Counts::AboveDeathBenefitExemption
+                : SlipBoxOffTheReturn::Counts::AsGiven;
+        }
+        return made;
     }
 
     double shareOf(double amount) const
@@ -159,6 +254,15 @@ struct SlipBoxPlace
             return std::max(0.0, amount - SlipBoxOffTheReturn::deathBenefitExemption);
         }
         return amount;
+    }
+
+    // The box's number as the slip prints it, its digits read as a number: "016" is 16.
+    static constexpr int numberOf(const char *printed)
+    {
+        int n = 0;
+        for (const char *c = printed; *c >= '0' && *c <= '9'; ++c)
+            n = n * 10 + (*c - '0');
+        return n;
     }
 
     template <class Slip>
@@ -178,6 +282,28 @@ struct SlipBoxPlaces
     static constexpr SlipBoxPlaces of(const SlipBoxPlace (&rows)[N])
     {
         return {rows, N};
+    }
+    // The rows a true non-resident's return keeps off of a slip's rows, in their order: each kind
+    // of slip gathers them once, when it is compiled.
+    template <const auto &Rows>
+    static constexpr auto keptOff()
+    {
+        constexpr std::size_t count = keptOffCount(Rows);
+        std::array<SlipBoxOffTheReturn, count> off {};
+        std::size_t i = 0;
+        for (const SlipBoxPlace &row : Rows) {
+            if (row.keptOff)
+                off[i++] = row.offTheReturn();
+        }
+        return off;
+    }
+    template <std::size_t N>
+    static constexpr std::size_t keptOffCount(const SlipBoxPlace (&rows)[N])
+    {
+        std::size_t count = 0;
+        for (const SlipBoxPlace &row : rows)
+            count += row.keptOff ? 1 : 0;
+        return count;
     }
 
     const SlipBoxPlace *begin() const { return first; }

@@ -9,7 +9,8 @@ class CTaxData_Form;
 class PartnershipSlip;
 
 // One row of a slip's foreign boxes: a box of foreign income, the box of the tax paid on it, and
-// the T2209 lines the two feed. The row of where the income box goes holds it.
+// the T2209 lines the two feed. The row of where the income box goes holds it, and gives it its
+// income box (SlipBoxPlace::foreignIncome).
 struct SlipForeignBox
 {
     // Whether the income counts without tax in the tax box.
@@ -29,7 +30,7 @@ struct SlipForeignBox
     IncomeCounts incomeCounts;
     Counted counted;
     TaxBox taxBoxOf;
-    // The two boxes, members of the slip's class (box()).
+    // The two boxes, members of the slip's class.
     CFloatField CTaxData_Form::*income;
     CFloatField CTaxData_Form::*tax;
     // The slip's partnership, on a row counted up to its reported income; null on any other.
@@ -41,12 +42,5 @@ struct SlipForeignBox
     const CFloatField *countedTax(const CTaxData_Form &slip) const
     {
         return taxBoxOf == TaxBox::Own ? &(slip.*tax) : nullptr;
-    }
-
-    // A box of the slip's class, as a row holds it: read off the slip with no call.
-    template <class Slip>
-    static constexpr CFloatField CTaxData_Form::*box(CFloatField Slip::*member)
-    {
-        return static_cast<CFloatField CTaxData_Form::*>(member);
     }
 };

@@ -115,35 +115,8 @@ QString TaxData_Slip_T3::storedValueRefused() const
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T3 = TaxData_Slip_T3;
-
-// Trust income: half the capital gains, the lump-sum pension, the dividends as paid, the other
-// income and the death benefits above their exemption are Canadian income no section 217
-// election covers; boxes 24 and 25 are foreign. The death benefits of box 35 are part of box 26,
-// which counts without them. The boxes hold the person's claimed share.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("21", &T3::box_21_percent, Row::None, Off::Counts::Half),
-    Off::canadian("22", &T3::box_22_percent, Row::None),
-    Off::canadian("23", &T3::box_23_percent, Row::None),
-    Off::foreign("24", &T3::box_24_percent),
-    Off::foreign("25", &T3::box_25_percent),
-    Off::canadian("26", &T3::box_26_percent, Row::None).lessExempt(&T3::box_35_percent),
-    Off::canadian("35", &T3::box_35_percent, Row::None, Off::Counts::AboveDeathBenefitExemption),
-    Off::canadian("49", &T3::box_49_percent, Row::None),
-};
-
-} // namespace
-
-const SlipBoxesOffTheReturn &TaxData_Slip_T3::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
-        SlipBoxesOffTheReturn::Kept::WholeSlip, kOffTheReturn, &T3::box_name);
-    return rows;
-}
-
-namespace {
 
 using Box = SlipForeignBox;
 using Place = SlipBoxPlace;
@@ -157,36 +130,40 @@ constexpr Place kPlaces[] = {
     Place::toLine("21", &T3::box_21, 12700)
         .half()
         .through("Schedule 3")
-        .claimedIn(&T3::box_21_percent),
-    Place::toLine("22", &T3::box_22, 13000).claimedIn(&T3::box_22_percent),
-    Place::information("23", &T3::box_23).claimedIn(&T3::box_23_percent),
+        .claimedIn(&T3::box_21_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("22", &T3::box_22, 13000)
+        .claimedIn(&T3::box_22_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::information("23", &T3::box_23)
+        .claimedIn(&T3::box_23_percent)
+        .keptOffAsCanadian(Row::None),
     Place::toLines("24", &T3::box_24, 13499, 13500)
         .claimedIn(&T3::box_24_percent)
-        .foreignIncome({24,
-            33,
+        .foreignIncome(33,
             T2209Line::NetForeignBusinessIncome,
             T2209Line::BusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T3::box_24_percent),
-            Box::box(&T3::box_33_percent),
-            nullptr}),
+            &T3::box_33_percent)
+        .keptOffAsForeign(),
     // Box 25's income counts on the T2209 only with the tax of box 34.
     Place::toLine("25", &T3::box_25, 12100)
         .through("Schedule 4")
         .claimedIn(&T3::box_25_percent)
-        .foreignIncome({25,
-            34,
+        .foreignIncome(34,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T3::box_25_percent),
-            Box::box(&T3::box_34_percent),
-            nullptr}),
-    Place::toLine("26", &T3::box_26, 13000).claimedIn(&T3::box_26_percent),
+            &T3::box_34_percent)
+        .keptOffAsForeign(),
+    Place::toLine("26", &T3::box_26, 13000)
+        .claimedIn(&T3::box_26_percent)
+        .keptOffAsCanadian(Row::None)
+        .keptOffLessExempt(&T3::box_35_percent),
     Place::information("30", &T3::box_30)
         .through("T657")
         .inBox("21")
@@ -200,16 +177,32 @@ constexpr Place kPlaces[] = {
     Place::toLine("35", &T3::box_35, 13000)
         .aboveDeathBenefitExemption()
         .inBox("26")
-        .claimedIn(&T3::box_35_percent),
+        .claimedIn(&T3::box_35_percent)
+        .keptOffAsCanadian(Row::None),
     Place::information("37", &T3::box_37).through("Schedule 3").claimedIn(&T3::box_37_percent),
     Place::toLine("38", &T3::box_38, 45600).claimedIn(&T3::box_38_percent),
     Place::information("39", &T3::box_39).claimedIn(&T3::box_39_percent),
-    Place::information("49", &T3::box_49).claimedIn(&T3::box_49_percent),
+    Place::information("49", &T3::box_49)
+        .claimedIn(&T3::box_49_percent)
+        .keptOffAsCanadian(Row::None),
     Place::toLine("50", &T3::box_50, 12000).through("Schedule 4").claimedIn(&T3::box_50_percent),
     Place::information("51", &T3::box_51).claimedIn(&T3::box_51_percent),
 };
 
+// Trust income: half the capital gains, the lump-sum pension, the dividends as paid, the other
+// income and the death benefits above their exemption are Canadian income no section 217
+// election covers; boxes 24 and 25 are foreign. The death benefits of box 35 are part of box 26,
+// which counts without them. The boxes hold the person's claimed share.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &TaxData_Slip_T3::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
+        SlipBoxesOffTheReturn::Kept::WholeSlip, kOffTheReturn, &T3::box_name);
+    return rows;
+}
 
 SlipBoxPlaces TaxData_Slip_T3::boxPlaces() const
 {

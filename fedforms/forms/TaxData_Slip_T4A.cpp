@@ -52,34 +52,8 @@ int TaxData_Slip_T4A::Validate(unsigned char, std::list<CString> &messages)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4A = TaxData_Slip_T4A;
-
-// The boxes of Part XIII income, each with the paragraph of section 212 that taxes it: pensions
-// and superannuation, periodic payments of an unregistered pension plan among them ((h): 016,
-// 018, 109, 125, 133), annuities ((o): 024), patronage allocations ((g): 030), RESP payments ((r):
-// 040, 042), death benefits ((j.1): 106), revoked DPSP ((m): 123), RDSP ((r.1): 131), TFSA
-// taxable amounts ((p): 134), supplementary unemployment benefit plan ((k): 152) and PRPP ((h):
-// 194) payments; with the Schedule C row of those a section 217 election covers.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("016", &T4A::box_16, Row::OtherPensions),
-    Off::canadian("018", &T4A::box_18, Row::OtherPensions),
-    Off::canadian("024", &T4A::box_24, Row::OtherPensions),
-    Off::canadian("030", &T4A::box_30, Row::None).onlyWithout(&T4A::box_30_NotIncome),
-    Off::canadian("040", &T4A::box_40, Row::None),
-    Off::canadian("042", &T4A::box_42, Row::None),
-    Off::canadian(
-        "106", &T4A::box_106, Row::DeathBenefits, Off::Counts::AboveDeathBenefitExemption),
-    Off::canadian("109", &T4A::box_109, Row::OtherPensions),
-    Off::canadian("123", &T4A::box_123, Row::DpspPayments),
-    Off::canadian("125", &T4A::box_125, Row::OtherPensions),
-    Off::canadian("131", &T4A::box_131, Row::None),
-    Off::canadian("133", &T4A::box_133, Row::OtherPensions),
-    Off::canadian("134", &T4A::box_134, Row::None),
-    Off::canadian("152", &T4A::box_152, Row::SupplementaryUnemployment),
-    Off::canadian("194", &T4A::box_194, Row::PrppPayments),
-};
 
 // The income boxes that are not Part XIII income, which the return reports: fees, commissions,
 // employment-related and government benefits, scholarships, research grants.
@@ -118,35 +92,21 @@ double reportedIncome(const CTaxData_Form &form)
     return income;
 }
 
-} // namespace
-
-const SlipBoxesOffTheReturn &TaxData_Slip_T4A::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows
-        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::BoxByBox,
-            kOffTheReturn,
-            &T4A::box_title,
-            &T4A::box_22,
-            &T4A::box_qc_tax)
-              .withReportedIncome(reportedIncome);
-    return rows;
-}
-
-namespace {
-
 using Place = SlipBoxPlace;
 
 // The 2023 T4A's back and the line pages, for a person under 65 (annuities, variable pension
 // and PRPP payments are then other income).
 constexpr Place kPlaces[] = {
-    Place::toLine("016", &T4A::box_16, 11500),
-    Place::toLine("018", &T4A::box_18, 13000),
+    Place::toLine("016", &T4A::box_16, 11500).keptOffAsCanadian(Row::OtherPensions),
+    Place::toLine("018", &T4A::box_18, 13000).keptOffAsCanadian(Row::OtherPensions),
     // Self-employed commissions and fees for services are income of a business statement.
     Place::information("020", &T4A::box_20).through("T2125"),
     Place::toLine("022", &T4A::box_22, 43700),
-    Place::toLine("024", &T4A::box_24, 13000),
+    Place::toLine("024", &T4A::box_24, 13000).keptOffAsCanadian(Row::OtherPensions),
     Place::toLine("028", &T4A::box_28, 13000),
-    Place::toLine("030", &T4A::box_30, 13000),
+    Place::toLine("030", &T4A::box_30, 13000)
+        .keptOffAsCanadian(Row::None)
+        .keptOffOnlyWithout(&T4A::box_30_NotIncome),
     // The page's box 32 is kept in the past-service contributions below, which line 20700
     // reads.
     Place::information("032", &T4A::box_32),
@@ -154,38 +114,43 @@ constexpr Place kPlaces[] = {
     Place::information("037", &T4A::box_37),
     // Accumulated income payments bear the 20 % additional tax of Form T1172 (12 % federal for
     // a resident of Quebec) beside their income.
-    Place::toLine("040", &T4A::box_40, 13000).through("T1172").bearingTax(41800, 0.20),
-    Place::toLine("042", &T4A::box_42, 13000),
+    Place::toLine("040", &T4A::box_40, 13000)
+        .through("T1172")
+        .bearingTax(41800, 0.20)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("042", &T4A::box_42, 13000).keptOffAsCanadian(Row::None),
     Place::information("046", &T4A::box_46).through("Schedule 9"),
     Place::information("048", &T4A::box_48).through("T2125"),
     Place::toLine("104", &T4A::box_104, 10400),
     Place::toLine("105", &T4A::box_105, 13010),
-    Place::toLine("106", &T4A::box_106, 13000).aboveDeathBenefitExemption(),
+    Place::toLine("106", &T4A::box_106, 13000)
+        .aboveDeathBenefitExemption()
+        .keptOffAsCanadian(Row::DeathBenefits),
     Place::toLine("107", &T4A::box_107, 10400),
-    Place::toLine("109", &T4A::box_109, 13000),
+    Place::toLine("109", &T4A::box_109, 13000).keptOffAsCanadian(Row::OtherPensions),
     Place::toLine("117", &T4A::box_117, 13000),
     Place::toLine("118", &T4A::box_118, 10400),
     Place::toLine("119", &T4A::box_119, 10400),
-    Place::toLine("123", &T4A::box_123, 13000),
+    Place::toLine("123", &T4A::box_123, 13000).keptOffAsCanadian(Row::DpspPayments),
     Place::information("124", &T4A::box_124).through("T2222"),
-    Place::toLine("125", &T4A::box_125, 13000),
+    Place::toLine("125", &T4A::box_125, 13000).keptOffAsCanadian(Row::OtherPensions),
     Place::toLine("127", &T4A::box_127, 10400),
     // The part of a pension eligible for splitting, at 65 or older.
     Place::information("128", &T4A::box_128).through("T1032"),
     Place::toLine("129", &T4A::box_129, 13000),
     Place::toLine("130", &T4A::box_130, 13000),
-    Place::toLine("131", &T4A::box_131, 12500),
+    Place::toLine("131", &T4A::box_131, 12500).keptOffAsCanadian(Row::None),
     Place::toLine("132", &T4A::box_132, 10400),
-    Place::toLine("133", &T4A::box_133, 13000),
-    Place::toLine("134", &T4A::box_134, 13000),
+    Place::toLine("133", &T4A::box_133, 13000).keptOffAsCanadian(Row::OtherPensions),
+    Place::toLine("134", &T4A::box_134, 13000).keptOffAsCanadian(Row::None),
     // Medical expenses, where the person says so.
     Place::information("135", &T4A::box_135).through("line 33099"),
     Place::toLine("136", &T4A::box_136, 13000),
     Place::toLine("150", &T4A::box_150, 13000),
-    Place::toLine("152", &T4A::box_152, 10400),
+    Place::toLine("152", &T4A::box_152, 10400).keptOffAsCanadian(Row::SupplementaryUnemployment),
     Place::toLine("154", &T4A::box_154, 13000),
     Place::toLine("156", &T4A::box_156, 10400),
-    Place::toLine("194", &T4A::box_194, 13000),
+    Place::toLine("194", &T4A::box_194, 13000).keptOffAsCanadian(Row::PrppPayments),
     // Adult basic education tuition assistance is part of box 105: the part of it line 13010
     // taxes is deducted on line 25600.
     Place::toLine("196", &T4A::box_196, 25600).inBox("105").upToWhatTheReturnUses(),
@@ -202,7 +167,27 @@ constexpr Place kPlaces[] = {
     Place::toLine("211", &T4A::box_211, 13000),
 };
 
+// The boxes of Part XIII income, each with the paragraph of section 212 that taxes it: pensions
+// and superannuation, periodic payments of an unregistered pension plan among them ((h): 016,
+// 018, 109, 125, 133), annuities ((o): 024), patronage allocations ((g): 030), RESP payments ((r):
+// 040, 042), death benefits ((j.1): 106), revoked DPSP ((m): 123), RDSP ((r.1): 131), TFSA
+// taxable amounts ((p): 134), supplementary unemployment benefit plan ((k): 152) and PRPP ((h):
+// 194) payments; with the Schedule C row of those a section 217 election covers.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &TaxData_Slip_T4A::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows
+        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::BoxByBox,
+            kOffTheReturn,
+            &T4A::box_title,
+            &T4A::box_22,
+            &T4A::box_qc_tax)
+              .withReportedIncome(reportedIncome);
+    return rows;
+}
 
 SlipBoxPlaces TaxData_Slip_T4A::boxPlaces() const
 {

@@ -27,18 +27,26 @@ void TaxData_Slip_T4ARCA::GetDisplayName(CString &name)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using RCA = TaxData_Slip_T4ARCA;
 
+using Place = SlipBoxPlace;
+
+// The 2023 T4A-RCA's back.
+constexpr Place kPlaces[] = {
+    Place::information("12", &RCA::box_12),
+    Place::toLine("14", &RCA::box_14, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    Place::toLine("16", &RCA::box_16, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    // The part of box 16 eligible for pension splitting, at 65 or older.
+    Place::information("17", &RCA::box_17).through("T1032").inBox("16"),
+    Place::toLine("18", &RCA::box_18, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    Place::toLine("20", &RCA::box_20, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    Place::toLine("22", &RCA::box_22, 43700),
+};
+
 // Amounts received from a retirement compensation arrangement, and the price of an interest in
 // one (paragraph 212(1)(j)); box 17 is the part of box 16 eligible for pension splitting.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("14", &RCA::box_14, Row::RetirementCompensation),
-    Off::canadian("16", &RCA::box_16, Row::RetirementCompensation),
-    Off::canadian("18", &RCA::box_18, Row::RetirementCompensation),
-    Off::canadian("20", &RCA::box_20, Row::RetirementCompensation),
-};
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -52,24 +60,6 @@ const SlipBoxesOffTheReturn &TaxData_Slip_T4ARCA::boxesOffTheReturn() const
             &RCA::box_qc_tax);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// The 2023 T4A-RCA's back.
-constexpr Place kPlaces[] = {
-    Place::information("12", &RCA::box_12),
-    Place::toLine("14", &RCA::box_14, 13000),
-    Place::toLine("16", &RCA::box_16, 13000),
-    // The part of box 16 eligible for pension splitting, at 65 or older.
-    Place::information("17", &RCA::box_17).through("T1032").inBox("16"),
-    Place::toLine("18", &RCA::box_18, 13000),
-    Place::toLine("20", &RCA::box_20, 13000),
-    Place::toLine("22", &RCA::box_22, 43700),
-};
-
-} // namespace
 
 SlipBoxPlaces TaxData_Slip_T4ARCA::boxPlaces() const
 {

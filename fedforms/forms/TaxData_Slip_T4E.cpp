@@ -72,37 +72,17 @@ void TaxData_Slip_T4E::Warning(std::list<CString> &messages)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4E = TaxData_Slip_T4E;
-
-// Employment insurance benefits (paragraph 212(1)(h)) less the tax-exempt benefits of box 18,
-// with their tax deducted, federal and non-resident.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("14", &T4E::box_14, Row::EmploymentInsurance).lessExempt(&T4E::box_18),
-};
-
-} // namespace
-
-const SlipBoxesOffTheReturn &TaxData_Slip_T4E::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows
-        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::WholeSlip,
-            kOffTheReturn,
-            &T4E::box_title,
-            &T4E::box_22,
-            &T4E::box_24);
-    return rows;
-}
-
-namespace {
 
 using Place = SlipBoxPlace;
 
 // The 2023 T4E's back: box 14 on line 11900 less box 18; the boxes of box 14's parts raise it
 // when it holds less than they do.
 constexpr Place kPlaces[] = {
-    Place::toLine("14", &T4E::box_14, 11900),
+    Place::toLine("14", &T4E::box_14, 11900)
+        .keptOffAsCanadian(Row::EmploymentInsurance)
+        .keptOffLessExempt(&T4E::box_18),
     Place::toLine("15", &T4E::box_15, 11900).inBox("14"),
     Place::toLine("17", &T4E::box_17, 11900).inBox("14"),
     // Tax-exempt benefits come off box 14: alone, nothing is left for line 11900.
@@ -119,7 +99,22 @@ constexpr Place kPlaces[] = {
     Place::toLines("37", &T4E::box_37, 11900, 11905).inBox("14"),
 };
 
+// Employment insurance benefits (paragraph 212(1)(h)) less the tax-exempt benefits of box 18,
+// with their tax deducted, federal and non-resident.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &TaxData_Slip_T4E::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows
+        = SlipBoxesOffTheReturn::of(SlipBoxesOffTheReturn::Kept::WholeSlip,
+            kOffTheReturn,
+            &T4E::box_title,
+            &T4E::box_22,
+            &T4E::box_24);
+    return rows;
+}
 
 SlipBoxPlaces TaxData_Slip_T4E::boxPlaces() const
 {

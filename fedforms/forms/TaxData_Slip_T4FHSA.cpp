@@ -28,18 +28,30 @@ void TaxData_Slip_T4FHSA::GetDisplayName(CString &name)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using FHSA = TaxData_Slip_T4FHSA;
 
+using Place = SlipBoxPlace;
+
+// The 2023 T4FHSA's back: contributions and transfers are Schedule 15's.
+constexpr Place kPlaces[] = {
+    // The year's contributions, deducted within the participation room.
+    Place::toLine("18", &FHSA::box_18, 20805).through("Schedule 15").upToTheYearsLimit(),
+    Place::information("20", &FHSA::box_20).through("Schedule 15"),
+    Place::toLine("22", &FHSA::box_22, 12905).keptOffAsCanadian(Row::None),
+    Place::toLine("24", &FHSA::box_24, 12906).keptOffAsCanadian(Row::None),
+    Place::toLine("26", &FHSA::box_26, 12905).keptOffAsCanadian(Row::None),
+    Place::toLine("28", &FHSA::box_28, 12906).keptOffAsCanadian(Row::None),
+    Place::toLine("30", &FHSA::box_30, 43700),
+    Place::information("32", &FHSA::box_32).through("Schedule 15"),
+    Place::information("34", &FHSA::box_34).through("Schedule 15"),
+    Place::information("36", &FHSA::box_36).through("Schedule 15"),
+    Place::information("38", &FHSA::box_38).through("Schedule 15"),
+};
+
 // The account's taxable amounts, which Part XIII taxes and no section 217 election covers; its
 // contributions and transfers are no income.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("22", &FHSA::box_22, Row::None),
-    Off::canadian("24", &FHSA::box_24, Row::None),
-    Off::canadian("26", &FHSA::box_26, Row::None),
-    Off::canadian("28", &FHSA::box_28, Row::None),
-};
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -53,28 +65,6 @@ const SlipBoxesOffTheReturn &TaxData_Slip_T4FHSA::boxesOffTheReturn() const
             &FHSA::box_qc_tax);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// The 2023 T4FHSA's back: contributions and transfers are Schedule 15's.
-constexpr Place kPlaces[] = {
-    // The year's contributions, deducted within the participation room.
-    Place::toLine("18", &FHSA::box_18, 20805).through("Schedule 15").upToTheYearsLimit(),
-    Place::information("20", &FHSA::box_20).through("Schedule 15"),
-    Place::toLine("22", &FHSA::box_22, 12905),
-    Place::toLine("24", &FHSA::box_24, 12906),
-    Place::toLine("26", &FHSA::box_26, 12905),
-    Place::toLine("28", &FHSA::box_28, 12906),
-    Place::toLine("30", &FHSA::box_30, 43700),
-    Place::information("32", &FHSA::box_32).through("Schedule 15"),
-    Place::information("34", &FHSA::box_34).through("Schedule 15"),
-    Place::information("36", &FHSA::box_36).through("Schedule 15"),
-    Place::information("38", &FHSA::box_38).through("Schedule 15"),
-};
-
-} // namespace
 
 SlipBoxPlaces TaxData_Slip_T4FHSA::boxPlaces() const
 {

@@ -28,27 +28,8 @@ void TaxData_Slip_T4PS::GetDisplayName(CString &name)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4PS = TaxData_Slip_T4PS;
-
-// The plan's foreign non-business income and half its foreign capital gains; its Canadian amounts
-// are employment income.
-constexpr Off kOffTheReturn[] = {
-    Off::foreign("37", &T4PS::box_37),
-    Off::foreign("38", &T4PS::box_38, Off::Counts::Half),
-};
-
-} // namespace
-
-const SlipBoxesOffTheReturn &TaxData_Slip_T4PS::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
-        SlipBoxesOffTheReturn::Kept::BoxByBox, kOffTheReturn, &T4PS::box_name);
-    return rows;
-}
-
-namespace {
 
 using Box = SlipForeignBox;
 using Place = SlipBoxPlace;
@@ -72,35 +53,43 @@ constexpr Place kPlaces[] = {
     Place::information("37", &T4PS::box_37)
         .through("T2209")
         .inBox("35")
-        .foreignIncome({37,
-            39,
+        .foreignIncome(39,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T4PS::box_37),
-            Box::box(&T4PS::box_39),
-            nullptr}),
+            &T4PS::box_39)
+        .keptOffAsForeign(),
     Place::information("38", &T4PS::box_38)
         .through("T2209")
         .inBox("34")
-        .foreignIncome({38,
-            39,
+        .foreignIncome(39,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::Always,
             Box::Counted::AsGiven,
             Box::TaxBox::OfTheRowBefore,
-            Box::box(&T4PS::box_38),
-            Box::box(&T4PS::box_39),
-            nullptr}),
+            &T4PS::box_39)
+        .keptOffAsForeign()
+        .keptOffCounted(SlipBoxOffTheReturn::Counts::Half),
     Place::information("39", &T4PS::box_39).through("T2209"),
     // The person's own contributions, for the excess amount of Form T1-EPSP.
     Place::information("41", &T4PS::box_41),
 };
 
+// The plan's foreign non-business income and half its foreign capital gains; its Canadian amounts
+// are employment income.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &TaxData_Slip_T4PS::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
+        SlipBoxesOffTheReturn::Kept::BoxByBox, kOffTheReturn, &T4PS::box_name);
+    return rows;
+}
 
 SlipBoxPlaces TaxData_Slip_T4PS::boxPlaces() const
 {

@@ -27,17 +27,28 @@ void TaxData_Slip_T4RIF::GetDisplayName(CString &name)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4RIF = TaxData_Slip_T4RIF;
 
-// RRIF payments (paragraph 212(1)(q)); box 22 holds other income or deductions.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("16", &T4RIF::box_16, Row::RrifPayments),
-    Off::canadian("18", &T4RIF::box_18, Row::RrifPayments),
-    Off::canadian("20", &T4RIF::box_20, Row::RrifPayments),
-    Off::canadian("22", &T4RIF::box_22, Row::RrifPayments, Off::Counts::WhenPositive),
+using Place = SlipBoxPlace;
+
+// The 2023 T4RIF's back, for a person under 65 whose spouse is alive: the payments are other
+// income.
+constexpr Place kPlaces[] = {
+    Place::toLine("16", &T4RIF::box_16, 13000).keptOffAsCanadian(Row::RrifPayments),
+    Place::toLine("18", &T4RIF::box_18, 13000).keptOffAsCanadian(Row::RrifPayments),
+    Place::toLine("20", &T4RIF::box_20, 13000).keptOffAsCanadian(Row::RrifPayments),
+    Place::toLine("22", &T4RIF::box_22, 13000)
+        .keptOffAsCanadian(Row::RrifPayments)
+        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive),
+    // The excess over the minimum amount, for a transfer deducted on line 23200.
+    Place::information("24", &T4RIF::box_24),
+    Place::toLine("28", &T4RIF::box_28, 43700),
+    Place::information("37", &T4RIF::box_37),
 };
+
+// RRIF payments (paragraph 212(1)(q)); box 22 holds other income or deductions.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -51,25 +62,6 @@ const SlipBoxesOffTheReturn &TaxData_Slip_T4RIF::boxesOffTheReturn() const
             &T4RIF::box_qc_tax);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// The 2023 T4RIF's back, for a person under 65 whose spouse is alive: the payments are other
-// income.
-constexpr Place kPlaces[] = {
-    Place::toLine("16", &T4RIF::box_16, 13000),
-    Place::toLine("18", &T4RIF::box_18, 13000),
-    Place::toLine("20", &T4RIF::box_20, 13000),
-    Place::toLine("22", &T4RIF::box_22, 13000),
-    // The excess over the minimum amount, for a transfer deducted on line 23200.
-    Place::information("24", &T4RIF::box_24),
-    Place::toLine("28", &T4RIF::box_28, 43700),
-    Place::information("37", &T4RIF::box_37),
-};
-
-} // namespace
 
 SlipBoxPlaces TaxData_Slip_T4RIF::boxPlaces() const
 {

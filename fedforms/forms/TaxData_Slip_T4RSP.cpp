@@ -27,20 +27,32 @@ void TaxData_Slip_T4RSP::GetDisplayName(CString &name)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T4RSP = TaxData_Slip_T4RSP;
 
-// RRSP payments (paragraph 212(1)(l)); box 28 holds other income or deductions.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("16", &T4RSP::box_16, Row::RrspPayments),
-    Off::canadian("18", &T4RSP::box_18, Row::RrspPayments),
-    Off::canadian("20", &T4RSP::box_20, Row::RrspPayments),
-    Off::canadian("22", &T4RSP::box_22, Row::RrspPayments),
-    Off::canadian("26", &T4RSP::box_26, Row::RrspPayments),
-    Off::canadian("28", &T4RSP::box_28, Row::RrspPayments, Off::Counts::WhenPositive),
-    Off::canadian("34", &T4RSP::box_34, Row::RrspPayments),
+using Place = SlipBoxPlace;
+
+// The 2023 T4RSP's back, for a person under 65 whose spouse is alive.
+constexpr Place kPlaces[] = {
+    Place::toLine("16", &T4RSP::box_16, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::toLine("18", &T4RSP::box_18, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::toLine("20", &T4RSP::box_20, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::toLine("22", &T4RSP::box_22, 12900).keptOffAsCanadian(Row::RrspPayments),
+    // Withdrawals under the Lifelong Learning Plan and the Home Buyers' Plan.
+    Place::information("25", &T4RSP::box_25).through("Schedule 7"),
+    Place::toLine("26", &T4RSP::box_26, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::information("27", &T4RSP::box_27).through("Schedule 7"),
+    Place::toLine("28", &T4RSP::box_28, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive),
+    Place::toLine("30", &T4RSP::box_30, 43700),
+    Place::toLine("34", &T4RSP::box_34, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::information("37", &T4RSP::box_37),
+    Place::information("40", &T4RSP::box_40),
 };
+
+// RRSP payments (paragraph 212(1)(l)); box 28 holds other income or deductions.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -54,29 +66,6 @@ const SlipBoxesOffTheReturn &TaxData_Slip_T4RSP::boxesOffTheReturn() const
             &T4RSP::box_qc_tax);
     return rows;
 }
-
-namespace {
-
-using Place = SlipBoxPlace;
-
-// The 2023 T4RSP's back, for a person under 65 whose spouse is alive.
-constexpr Place kPlaces[] = {
-    Place::toLine("16", &T4RSP::box_16, 12900),
-    Place::toLine("18", &T4RSP::box_18, 12900),
-    Place::toLine("20", &T4RSP::box_20, 12900),
-    Place::toLine("22", &T4RSP::box_22, 12900),
-    // Withdrawals under the Lifelong Learning Plan and the Home Buyers' Plan.
-    Place::information("25", &T4RSP::box_25).through("Schedule 7"),
-    Place::toLine("26", &T4RSP::box_26, 12900),
-    Place::information("27", &T4RSP::box_27).through("Schedule 7"),
-    Place::toLine("28", &T4RSP::box_28, 12900),
-    Place::toLine("30", &T4RSP::box_30, 43700),
-    Place::toLine("34", &T4RSP::box_34, 12900),
-    Place::information("37", &T4RSP::box_37),
-    Place::information("40", &T4RSP::box_40),
-};
-
-} // namespace
 
 SlipBoxPlaces TaxData_Slip_T4RSP::boxPlaces() const
 {

@@ -142,23 +142,83 @@ QString TaxData_Slip_T5::storedValueRefused() const
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T5 = TaxData_Slip_T5;
+
+using Box = SlipForeignBox;
+using Place = SlipBoxPlace;
+
+// The 2023 T5's back, for a person under 65, the holder's share in Canadian dollars: the
+// actual amounts of dividends and their credits the return works from the taxable amounts, and
+// box 13 is the total of the interest boxes.
+constexpr Place kPlaces[] = {
+    Place::information("10", &T5::box_10)
+        .claimedIn(&T5::box_10_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLines("11", &T5::box_11, 12000, 12010)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_11_percent),
+    Place::information("12", &T5::box_12).claimedIn(&T5::box_12_percent),
+    Place::information("13", &T5::box_13)
+        .claimedIn(&T5::box_13_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("13", &T5::box_9909, 12100)
+        .through("Schedule 4")
+        .inBox("13")
+        .claimedIn(&T5::box_9909_percent),
+    Place::toLine("13", &T5::box_9910, 12100)
+        .through("Schedule 4")
+        .inBox("13")
+        .claimedIn(&T5::box_9910_percent),
+    Place::toLine("13", &T5::box_9911, 12100)
+        .through("Schedule 4")
+        .inBox("13")
+        .claimedIn(&T5::box_9911_percent),
+    Place::toLine("13", &T5::box_9912, 12100)
+        .through("Schedule 4")
+        .inBox("13")
+        .claimedIn(&T5::box_9912_percent),
+    Place::toLine("14", &T5::box_14, 12100)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_14_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("15", &T5::box_15, 12100)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_15_percent)
+        .foreignIncome(16,
+            T2209Line::NetForeignNonBusinessIncome,
+            T2209Line::NonBusinessTaxPaid,
+            Box::IncomeCounts::Always,
+            Box::Counted::AsGiven,
+            Box::TaxBox::Own,
+            &T5::box_16_percent)
+        .keptOffAsForeign(),
+    Place::information("16", &T5::box_16).through("T2209").claimedIn(&T5::box_16_percent),
+    // Royalties of a work or invention of the person's are line 10400's.
+    Place::toLine("17", &T5::box_17, 12100)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_17_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("18", &T5::box_18, 12700)
+        .half()
+        .through("Schedule 3")
+        .claimedIn(&T5::box_18_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("19", &T5::box_19, 12100)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_19_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::information("24", &T5::box_24)
+        .claimedIn(&T5::box_24_percent)
+        .keptOffAsCanadian(Row::None),
+    Place::toLine("25", &T5::box_25, 12000).through("Schedule 4").claimedIn(&T5::box_25_percent),
+    Place::information("26", &T5::box_26).claimedIn(&T5::box_26_percent),
+};
 
 // Interest, dividends as paid, royalties, half the capital gains dividends and accrued annuity
 // income are Canadian income no section 217 election covers; box 15 is foreign. The boxes hold
 // the person's claimed share.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("10", &T5::box_10_percent, Row::None),
-    Off::canadian("13", &T5::box_13_percent, Row::None),
-    Off::canadian("14", &T5::box_14_percent, Row::None),
-    Off::foreign("15", &T5::box_15_percent),
-    Off::canadian("17", &T5::box_17_percent, Row::None),
-    Off::canadian("18", &T5::box_18_percent, Row::None, Off::Counts::Half),
-    Off::canadian("19", &T5::box_19_percent, Row::None),
-    Off::canadian("24", &T5::box_24_percent, Row::None),
-};
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
 
 } // namespace
 
@@ -168,49 +228,6 @@ const SlipBoxesOffTheReturn &TaxData_Slip_T5::boxesOffTheReturn() const
         SlipBoxesOffTheReturn::Kept::WholeSlip, kOffTheReturn, &T5::box_name);
     return rows;
 }
-
-namespace {
-
-using Box = SlipForeignBox;
-using Place = SlipBoxPlace;
-
-// The 2023 T5's back, for a person under 65, the holder's share in Canadian dollars: the
-// actual amounts of dividends and their credits the return works from the taxable amounts, and
-// box 13 is the total of the interest boxes.
-constexpr Place kPlaces[] = {
-    Place::information("10", &T5::box_10),
-    Place::toLines("11", &T5::box_11, 12000, 12010).through("Schedule 4"),
-    Place::information("12", &T5::box_12),
-    Place::information("13", &T5::box_13),
-    Place::toLine("13", &T5::box_9909, 12100).through("Schedule 4").inBox("13"),
-    Place::toLine("13", &T5::box_9910, 12100).through("Schedule 4").inBox("13"),
-    Place::toLine("13", &T5::box_9911, 12100).through("Schedule 4").inBox("13"),
-    Place::toLine("13", &T5::box_9912, 12100).through("Schedule 4").inBox("13"),
-    Place::toLine("14", &T5::box_14, 12100).through("Schedule 4"),
-    Place::toLine("15", &T5::box_15, 12100)
-        .through("Schedule 4")
-        .claimedIn(&T5::box_15_percent)
-        .foreignIncome({15,
-            16,
-            T2209Line::NetForeignNonBusinessIncome,
-            T2209Line::NonBusinessTaxPaid,
-            Box::IncomeCounts::Always,
-            Box::Counted::AsGiven,
-            Box::TaxBox::Own,
-            Box::box(&T5::box_15_percent),
-            Box::box(&T5::box_16_percent),
-            nullptr}),
-    Place::information("16", &T5::box_16).through("T2209"),
-    // Royalties of a work or invention of the person's are line 10400's.
-    Place::toLine("17", &T5::box_17, 12100).through("Schedule 4"),
-    Place::toLine("18", &T5::box_18, 12700).half().through("Schedule 3"),
-    Place::toLine("19", &T5::box_19, 12100).through("Schedule 4"),
-    Place::information("24", &T5::box_24),
-    Place::toLine("25", &T5::box_25, 12000).through("Schedule 4"),
-    Place::information("26", &T5::box_26),
-};
-
-} // namespace
 
 SlipBoxPlaces TaxData_Slip_T5::boxPlaces() const
 {

@@ -103,37 +103,13 @@ int TaxData_Slip_T5013::Validate(unsigned char, std::list<CString> &messages)
 
 namespace {
 
-using Off = SlipBoxOffTheReturn;
 using Row = NR4IncomeCodes::ScheduleCRow;
 using T5013 = TaxData_Slip_T5013;
-
-// The partnership's foreign non-business income: box 135 (kept under box_55), and box 146 of a
-// slip from abroad. Its foreign business income (box 119) is capped at what the return reports,
-// later, and told to the slip with the rest. A limited partner's Canadian rents (box 107, kept
-// under box_23) are Part XIII income, off the return as a rental statement is.
-constexpr Off kOffTheReturn[] = {
-    Off::canadian("107", &T5013::box_23, Row::None),
-    Off::foreign("135", &T5013::box_55),
-    Off::foreign("146", &T5013::box_146).onlyWith(&T5013::box_m_isForeignSlip),
-};
 
 double personsPart(const CTaxData_Form &slip)
 {
     return static_cast<const T5013 &>(slip).box_percent.value / 100.0;
 }
-
-} // namespace
-
-const SlipBoxesOffTheReturn &TaxData_Slip_T5013::boxesOffTheReturn() const
-{
-    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
-        SlipBoxesOffTheReturn::Kept::BoxByBox, kOffTheReturn, &T5013::box_name)
-                                                  .withShare(personsPart)
-                                                  .withTellingEveryPass();
-    return rows;
-}
-
-namespace {
 
 using Place = SlipBoxPlace;
 
@@ -146,7 +122,7 @@ constexpr Place kPlaces[] = {
     Place::toLine("101", &T5013::box_101, 12200).earningsForCpp(),
     Place::toLine("103", &T5013::box_103, 12200).earningsForCpp(),
     Place::toLine("104", &T5013::box_104, 12200).earningsForCpp(),
-    Place::toLine("107", &T5013::box_23, 12600),
+    Place::toLine("107", &T5013::box_23, 12600).keptOffAsCanadian(Row::None),
     // Carried forward to the years the partner is at risk again.
     Place::information("108", &T5013::box_108),
     Place::toLine("109", &T5013::box_109, 25100),
@@ -169,19 +145,20 @@ constexpr Place kPlaces[] = {
     Place::information("134", &T5013::box_52_2),
     Place::toLine("135", &T5013::box_55, 12100)
         .through("Schedule 4")
-        .foreignIncome({135,
-            171,
+        .foreignIncome(171,
             T2209Line::NetForeignNonBusinessIncome,
             T2209Line::NonBusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
-            Box::box(&T5013::box_55),
-            Box::box(&T5013::box_171),
-            nullptr}),
+            &T5013::box_171)
+        .keptOffAsForeign(),
     Place::toLine("137", &T5013::box_56, 21700).half(),
     Place::toLine("145", &T5013::box_57, 22100).through("Schedule 4"),
-    Place::toLine("146", &T5013::box_146, 12100).through("Schedule 4"),
+    Place::toLine("146", &T5013::box_146, 12100)
+        .through("Schedule 4")
+        .keptOffAsForeign()
+        .keptOffOnlyWith(&T5013::box_m_isForeignSlip),
     Place::toLine("151", &T5013::box_70, 12700).half().through("Schedule 3"),
     Place::toLine("168", &T5013::box_168, 43700),
     Place::information("171", &T5013::box_171).through("T2209"),
@@ -192,19 +169,32 @@ constexpr Place kPlaces[] = {
     Place::information("119", &T5013::box_119)
         .through("T2209")
         .inBox("104")
-        .foreignIncome({119,
-            172,
+        .foreignIncome(172,
             T2209Line::NetForeignBusinessIncome,
             T2209Line::BusinessTaxPaid,
             Box::IncomeCounts::OnlyWithTax,
             Box::Counted::UpToReportedPartnershipIncome,
             Box::TaxBox::Own,
-            Box::box(&T5013::box_119),
-            Box::box(&T5013::box_172),
-            partnershipOf}),
+            &T5013::box_172,
+            partnershipOf),
 };
 
+// The partnership's foreign non-business income: box 135 (kept under box_55), and box 146 of a
+// slip from abroad. Its foreign business income (box 119) is capped at what the return reports,
+// later, and told to the slip with the rest. A limited partner's Canadian rents (box 107, kept
+// under box_23) are Part XIII income, off the return as a rental statement is.
+constexpr auto kOffTheReturn = SlipBoxPlaces::keptOff<kPlaces>();
+
 } // namespace
+
+const SlipBoxesOffTheReturn &TaxData_Slip_T5013::boxesOffTheReturn() const
+{
+    static const SlipBoxesOffTheReturn rows = SlipBoxesOffTheReturn::of(
+        SlipBoxesOffTheReturn::Kept::BoxByBox, kOffTheReturn, &T5013::box_name)
+                                                  .withShare(personsPart)
+                                                  .withTellingEveryPass();
+    return rows;
+}
 
 SlipBoxPlaces TaxData_Slip_T5013::boxPlaces() const
 {

@@ -7,6 +7,8 @@
 #include "FormRecord.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
+#include "KindsOfReturn.h"
+#include "NonResidentSlipIncome.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
@@ -290,6 +292,33 @@ TEST(SlipPosting, t5_payers_fill_schedule_4_lines_then_overflow)
     EXPECT_NEAR(sch4.fld_noneligible_dividend_rows.row(4).amount.value, 40, 0.001);
     EXPECT_EQ(sch4.fld_noneligible_dividend_rows.row(4).payer.value, CString("Payer 4"));
     EXPECT_NEAR(sch4.fld_noneligible_dividend_rows.row(5).amount.value, 50, 0.001);
+}
+
+// Schedule 4's payer lines read a T5 as the slip's rows let each kind of return take it: nothing
+// of a slip the return leaves off whole, every dividend of one it reports.
+TEST(SlipPosting, schedule_4_payer_lines_take_a_t5_as_its_rows_do_on_every_kind_of_return)
+{
+    for (const KindOfReturn &kind : kindsOfReturn) {
+        // A section 216 return has no Schedule 4.
+        if (kind.kind == ReturnKind::Section216)
+            continue;
+        SCOPED_TRACE(kind.name);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = *family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        kind.start(person);
+        auto &sch4 = dynamic_cast<TaxData_Sch4 &>(*person.GetFormData(5, true));
+        CTaxData_Form &t5 = *person.NewSlipData(T5, 0, 0)->data;
+        setBox(t5, "box_25", 1380.0);
+        setBox(t5, "box_11", 115.0);
+        person.CalculateStep1(false, 0);
+
+        NonResidentSlipIncome::OfSlip part;
+        NonResidentSlipIncome::of(t5, kind.kind, part);
+        const double reported = part.wholeSlip ? 0.0 : 1.0;
+        EXPECT_NEAR(sch4.fld_dividend_rows.row(1).amount.value, 1380.0 * reported, 0.001);
+        EXPECT_NEAR(
+            sch4.fld_noneligible_dividend_rows.row(1).amount.value, 115.0 * reported, 0.001);
+    }
 }
 
 TEST(SlipPosting, without_schedule_4_line_12100_is_the_joint_interest_share)
