@@ -1646,7 +1646,7 @@ TEST_F(CFamilyTaxDataFile, a_file_that_holds_no_whole_t1_reads_nothing)
     ASSERT_EQ(loadFromBytes(family, whole), 0);
     const int t1End = formRecordEnd(whole, family, Form::T1);
     ASSERT_EQ(formRecordEnd(whole, family, Form::T1KS), 3219);
-    ASSERT_EQ(t1End, 8547);
+    ASSERT_EQ(t1End, 8551);
     for (int cut = 0; cut < t1End; ++cut) {
         CFamilyTaxData read(MultiProvsTaxMgrMode_File);
         ASSERT_EQ(loadFromBytes(read, whole.left(cut)), CFamilyTaxData::FileDamaged) << cut;
@@ -2208,7 +2208,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "every_form_66085.r23",
              "every_form_66086.r23",
              "every_form_66087.r23",
-             "every_form_66088.r23"})
+             "every_form_66088.r23",
+             "every_form_66089.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     for (const char *older : {"coupled_66080.r23",
@@ -2217,7 +2218,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_66085.r23",
              "coupled_66086.r23",
              "coupled_66087.r23",
-             "coupled_66088.r23"})
+             "coupled_66088.r23",
+             "coupled_66089.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
     for (const char *older : {"coupled_provon_66080.r23",
@@ -2226,7 +2228,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_provon_66085.r23",
              "coupled_provon_66086.r23",
              "coupled_provon_66087.r23",
-             "coupled_provon_66088.r23"})
+             "coupled_provon_66088.r23",
+             "coupled_provon_66089.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 
