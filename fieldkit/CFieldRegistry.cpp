@@ -55,6 +55,13 @@ void CFieldRegistry::copyValuesFrom(const CFieldRegistry &other)
         m_fields[i]->CopyValueFrom(*other.m_fields[i]);
 }
 
+void CFieldRegistry::copyMarksFrom(const CFieldRegistry &other)
+{
+    const size_t n = qMin(m_fields.size(), other.m_fields.size());
+    for (size_t i = 0; i < n; ++i)
+        m_fields[i]->setTypedByPerson(other.m_fields[i]->typedByPerson());
+}
+
 bool CFieldRegistry::valuesDiffer(const CFieldRegistry &other) const
 {
     if (m_fields.size() != other.m_fields.size())

@@ -70,6 +70,19 @@ public:
     void serialize(unsigned version, MyDataStream &ar);
     // Copies the values of the same-keyed fields of other (same layout expected).
     void copyValuesFrom(const CFieldRegistry &other);
+    // The person's marks of the same fields of other, as copyValuesFrom takes their values.
+    void copyMarksFrom(const CFieldRegistry &other);
+    // Calls visit with each field stored in version, in order, until it answers false; false
+    // when it did.
+    template <class Visit>
+    bool visitStored(unsigned version, Visit &&visit) const
+    {
+        for (CField *field : m_fields) {
+            if (field->IsStoredIn(version) && !visit(*field))
+                return false;
+        }
+        return true;
+    }
     bool valuesDiffer(const CFieldRegistry &other) const;
     // Prior-year roll-over: unless keepAll, ordinary amounts (attribute 0, not rates) go back to
     // their defaults; everything else is carried.

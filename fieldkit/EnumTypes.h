@@ -411,7 +411,7 @@ constexpr ENUMTYPE_MARITAL_STATUS Single = 5;
 namespace FileVersion {
 // Versions of the return-file records: 65536 is the first, Current the one this edition writes.
 constexpr unsigned First = 65536;
-constexpr unsigned Current = 66089;
+constexpr unsigned Current = 66090;
 constexpr unsigned LastPossible = 268435455;
 // Later versions, each named by its number and by what it brought: the fields that are stored
 // from it on, or the part of the record that follows in the records after it.
@@ -527,6 +527,8 @@ constexpr unsigned V66088 = 66088;
 // T5013 box_placeOfBusiness; T1 logging worksheet fld_logging_qc_income and fld_logging_qc_tax
 // (a row a province); T4 box_22_allowance; the person's marks of Schedule 3's extra share rows
 constexpr unsigned V66089 = 66089;
+// the person's marks of the T1 medical-expense block's rows follow its dependant records
+constexpr unsigned V66090 = 66090;
 } // namespace FileVersion
 
 // Purpose passed to validation, messages and the barcode writers; the program always uses NETFILE.

@@ -30,10 +30,12 @@ void ListRowMarks::write(const ForEachField &forEach, MyDataStream &ar)
         ar << at;
 }
 
-void ListRowMarks::read(const ForEachField &forEach, MyDataStream &ar)
+void ListRowMarks::read(const ForEachField &forEach, MyDataStream &ar, Empty empty)
 {
     quint32 count = 0;
     ar >> count;
+    if (ar.ok() && count == 0 && empty == Empty::Written)
+        return;
     // Each position takes four bytes: a count the record cannot hold is damaged before anything
     // is allocated.
     const qint64 remaining = ar.bytesRemaining();

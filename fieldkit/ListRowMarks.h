@@ -19,11 +19,16 @@ public:
     using Visit = std::function<bool(CField &)>;
     using ForEachField = std::function<void(const Visit &)>;
 
+    // Whether a list with no mark is written. A record whose end tells whether the list follows
+    // writes none; a block whose end nothing tells (one stored outside a record's length) always
+    // writes its list, a count of 0 where nothing is typed.
+    enum class Empty { Omitted, Written };
+
     static bool anyTyped(const ForEachField &forEach);
     static void write(const ForEachField &forEach, MyDataStream &ar);
-    // Marks the fields the list names. No mark, a position twice, out of order or past the
-    // rows' fields is a damaged list: the stream fails.
-    static void read(const ForEachField &forEach, MyDataStream &ar);
+    // Marks the fields the list names. A position twice, out of order or past the rows' fields
+    // is a damaged list, and so is no mark where an empty list is omitted: the stream fails.
+    static void read(const ForEachField &forEach, MyDataStream &ar, Empty empty = Empty::Omitted);
     // Marks the fields at the places given, which must rise, each among the fields forEach
     // visits (a callable as ForEachField); false, with some marks perhaps set, where they do not.
     // Inline: a record's own marks are read through it on every open.

@@ -10,6 +10,7 @@ _MedExpInfoStruct &_MedExpInfoStruct::operator=(const _MedExpInfoStruct &other)
     if (&other == this)
         return *this;
     m_registry.copyValuesFrom(other.m_registry);
+    m_registry.copyMarksFrom(other.m_registry);
     AllocData(other.GetDepCount());
     for (int i = 0; i < GetDepCount(); ++i)
         *m_deps[size_t(i)] = *other.m_deps[size_t(i)];
@@ -44,6 +45,17 @@ void _MedExpInfoStruct::ClearData()
     }
     for (auto &dep : m_deps)
         dep->ClearData();
+    clearMarks();
+}
+
+void _MedExpInfoStruct::clearMarks()
+{
+    for (CField *field : m_registry.fields())
+        field->setTypedByPerson(false);
+    for (auto &dep : m_deps) {
+        for (CField *field : dep->registry().fields())
+            field->setTypedByPerson(false);
+    }
 }
 
 int _MedExpInfoStruct::serilize(unsigned version, MyDataStream &ar)
@@ -57,6 +69,8 @@ int _MedExpInfoStruct::serilize(unsigned version, MyDataStream &ar)
             for (auto &dep : m_deps)
                 dep->serilize(version, ar);
         }
+        if (version >= kMarksSince)
+            ListRowMarks::write(storedFields(version), ar);
         return ar.ok() ? 0 : -1;
     }
 
@@ -83,8 +97,28 @@ int _MedExpInfoStruct::serilize(unsigned version, MyDataStream &ar)
         if (!ar.ok())
             return -1;
     }
+    // The marks are those the block stores, none before their version.
+    read.clearMarks();
+    if (version >= kMarksSince) {
+        ListRowMarks::read(read.storedFields(version), ar, ListRowMarks::Empty::Written);
+        if (!ar.ok())
+            return -1;
+    }
     *this = read;
     return 0;
+}
+
+ListRowMarks::ForEachField _MedExpInfoStruct::storedFields(unsigned version)
+{
+    return [this, version](const ListRowMarks::Visit &visit) {
+        if (!m_registry.visitStored(version, visit))
+            return;
+        const int stored = qMin(GetDepCount(), fld_nDepNum.value);
+        for (int i = 0; i < stored; ++i) {
+            if (!m_deps[size_t(i)]->registry().visitStored(version, visit))
+                return;
+        }
+    };
 }
 
 _OneDepMedExpInfoStruct *_MedExpInfoStruct::GetDep(int index0)

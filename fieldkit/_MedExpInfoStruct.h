@@ -3,6 +3,7 @@
 #include "CFieldRegistry.h"
 #include "CFloatField.h"
 #include "CIntField.h"
+#include "ListRowMarks.h"
 #include "_OneDepMedExpInfoStruct.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class MyDataStream;
 // The T1's medical-expense block: the taxpayer's and the spouse's amounts, each with the choice
 // not to claim the disability amount (which lifts the attendant-care limit), then one record per
 // dependant. Stored after the T1's own record, in this order; "fld_nDepNum" gives the number of
-// dependant records that follow.
+// dependant records that follow, and the person's marks of all the rows' fields come last.
 class _MedExpInfoStruct
 {
     // First: the fields register with it as they are built.
@@ -25,18 +26,22 @@ public:
     // later.
     static constexpr unsigned kBlockSince = FileVersion::V65746;
     static constexpr unsigned kChoiceSince = FileVersion::V65925;
+    // From this version on the person's marks follow the dependant records; an older block's
+    // rows are read with none.
+    static constexpr unsigned kMarksSince = FileVersion::V66090;
 
     _MedExpInfoStruct();
     _MedExpInfoStruct(const _MedExpInfoStruct &) = delete;
+    // Copies the values and the person's marks; compares the values.
     _MedExpInfoStruct &operator=(const _MedExpInfoStruct &other);
     bool operator==(const _MedExpInfoStruct &other) const;
     bool operator!=(const _MedExpInfoStruct &other) const { return !(*this == other); }
 
     // Gives the block count dependant records (at most 12), keeping those already there.
     void AllocData(int count);
-    // Every amount and choice back to zero; the records stay.
+    // Every amount and choice back to zero, none of them the person's; the records stay.
     void ClearData();
-    // Returns 0, or -1 when the stream fails or the record count is damaged.
+    // Returns 0, or -1 when the stream fails or the record count or the marks are damaged.
     int serilize(unsigned version, MyDataStream &ar);
 
     int GetDepCount() const { return int(m_deps.size()); }
@@ -75,5 +80,10 @@ public:
         this, "fld_medexp_move_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
 
 private:
+    // Each field the block stores in version, in order: its own, then those of the dependant
+    // records "fld_nDepNum" counts.
+    ListRowMarks::ForEachField storedFields(unsigned version);
+    void clearMarks();
+
     std::vector<std::unique_ptr<_OneDepMedExpInfoStruct>> m_deps;
 };

@@ -7,6 +7,7 @@ _OneDepMedExpInfoStruct::_OneDepMedExpInfoStruct() = default;
 _OneDepMedExpInfoStruct &_OneDepMedExpInfoStruct::operator=(const _OneDepMedExpInfoStruct &other)
 {
     m_registry.copyValuesFrom(other.m_registry);
+    m_registry.copyMarksFrom(other.m_registry);
     return *this;
 }
 

@@ -15,6 +15,7 @@ class _OneDepMedExpInfoStruct
 public:
     _OneDepMedExpInfoStruct();
     _OneDepMedExpInfoStruct(const _OneDepMedExpInfoStruct &) = delete;
+    // Copies the values and the person's marks; compares the values.
     _OneDepMedExpInfoStruct &operator=(const _OneDepMedExpInfoStruct &other);
     bool operator==(const _OneDepMedExpInfoStruct &other) const;
 

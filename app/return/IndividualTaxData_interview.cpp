@@ -251,6 +251,36 @@ struct MedAmounts
     double moving = 0.0;
 };
 
+// One person's row of the T1's medical-expense record: the taxpayer's, the spouse's or a
+// dependant's.
+struct MedRow
+{
+    CFloatField &uncapped;
+    CFloatField &other;
+    CFloatField &attendantCare;
+    CFloatField &van;
+    CFloatField &moving;
+};
+
+template <class Record>
+MedRow ownRow(Record &record)
+{
+    return {record.fld_medexp,
+        record.fld_medexp_other,
+        record.fld_medexp_attcare,
+        record.fld_medexp_van,
+        record.fld_medexp_move};
+}
+
+MedRow spouseRow(_MedExpInfoStruct &record)
+{
+    return {record.fld_medexp_spouse,
+        record.fld_medexp_other_spouse,
+        record.fld_medexp_attcare_spouse,
+        record.fld_medexp_van_spouse,
+        record.fld_medexp_move_spouse};
+}
+
 // The record counts its items beside the amount taken as it stands, and the taxpayer's slip
 // amount on a line of its own: only the rest of the worksheet's total stands on its own.
 MedAmounts amountsOf(const DataWorksheetMedExp &ws, bool slipsApart = false)
@@ -263,53 +293,60 @@ MedAmounts amountsOf(const DataWorksheetMedExp &ws, bool slipsApart = false)
         ws.fld_move.value};
 }
 
-// What the record takes as it stands is the worksheet's other medical expenses.
-void putAmounts(DataWorksheetMedExp &ws, const MedAmounts &amounts, double fromSlips)
+// What the record takes as it stands is the worksheet's other medical expenses; the person's
+// marks go with the amounts. No row: nothing, typed by no one.
+void putAmounts(DataWorksheetMedExp &ws, const MedRow *row, double fromSlips)
 {
+    MedAmounts amounts;
+    if (row) {
+        amounts = {row->uncapped.value + row->other.value,
+            row->attendantCare.value,
+            row->van.value,
+            row->moving.value};
+    }
     ws.fld_other = amounts.uncapped;
     ws.fld_attcare = amounts.attendantCare;
     ws.fld_van = amounts.van;
     ws.fld_move = amounts.moving;
+    ws.fld_other.setTypedByPerson(
+        row && (row->uncapped.typedByPerson() || row->other.typedByPerson()));
+    ws.fld_attcare.setTypedByPerson(row && row->attendantCare.typedByPerson());
+    ws.fld_van.setTypedByPerson(row && row->van.typedByPerson());
+    ws.fld_move.setTypedByPerson(row && row->moving.typedByPerson());
     ws.fld_other_fromslip = fromSlips;
     ws.Calculate();
 }
 
-template <class Record>
-MedAmounts recordAmounts(const Record &record)
+// The amount the record takes as it stands is the person's where they typed the worksheet's
+// total or its other medical expenses.
+void putRecord(const MedRow &row, const DataWorksheetMedExp &ws, bool slipsApart = false)
 {
-    return {record.fld_medexp.value + record.fld_medexp_other.value,
-        record.fld_medexp_attcare.value,
-        record.fld_medexp_van.value,
-        record.fld_medexp_move.value};
-}
-
-template <class Record>
-void putRecord(Record &record, const MedAmounts &amounts)
-{
-    record.fld_medexp = amounts.uncapped;
-    record.fld_medexp_other = 0.0;
-    record.fld_medexp_attcare = amounts.attendantCare;
-    record.fld_medexp_van = amounts.van;
-    record.fld_medexp_move = amounts.moving;
+    const MedAmounts amounts = amountsOf(ws, slipsApart);
+    row.uncapped = amounts.uncapped;
+    row.other = 0.0;
+    row.attendantCare = amounts.attendantCare;
+    row.van = amounts.van;
+    row.moving = amounts.moving;
+    row.uncapped.setTypedByPerson(ws.fld_total.typedByPerson() || ws.fld_other.typedByPerson());
+    row.other.setTypedByPerson(false);
+    row.attendantCare.setTypedByPerson(ws.fld_attcare.typedByPerson());
+    row.van.setTypedByPerson(ws.fld_van.typedByPerson());
+    row.moving.setTypedByPerson(ws.fld_move.typedByPerson());
 }
 
 void readMedical(TaxData_T1New &t1, CWizData_MedExp &wiz)
 {
     _MedExpInfoStruct &record = t1.m_medExpInfo;
     record.fld_disabled_nodisablityclaim = wiz.fld_disabled_nodisablityclaim_me.value;
-    putRecord(record, amountsOf(wiz.m_wsMedExpMe, true));
-
-    const MedAmounts spouse = amountsOf(wiz.m_wsMedExpOthers[0]);
-    record.fld_medexp_spouse = spouse.uncapped;
-    record.fld_medexp_other_spouse = 0.0;
-    record.fld_medexp_attcare_spouse = spouse.attendantCare;
-    record.fld_medexp_van_spouse = spouse.van;
-    record.fld_medexp_move_spouse = spouse.moving;
+    record.fld_disabled_nodisablityclaim.setTypedByPerson(
+        wiz.fld_disabled_nodisablityclaim_me.typedByPerson());
+    putRecord(ownRow(record), wiz.m_wsMedExpMe, true);
+    putRecord(spouseRow(record), wiz.m_wsMedExpOthers[0]);
 
     record.AllocData(_MedExpInfoStruct::MaxDependants);
     for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
         if (_OneDepMedExpInfoStruct *dep = record.GetDep(i))
-            putRecord(*dep, amountsOf(wiz.m_wsMedExpOthers[i + 1]));
+            putRecord(ownRow(*dep), wiz.m_wsMedExpOthers[i + 1]);
     }
 }
 
@@ -325,21 +362,24 @@ void writeMedical(
 
     _MedExpInfoStruct *record = t1 ? &t1->m_medExpInfo : nullptr;
     wiz.fld_disabled_nodisablityclaim_me = record ? record->fld_disabled_nodisablityclaim.value : 0;
+    wiz.fld_disabled_nodisablityclaim_me.setTypedByPerson(
+        record && record->fld_disabled_nodisablityclaim.typedByPerson());
 
-    putAmounts(wiz.m_wsMedExpMe,
-        record ? recordAmounts(*record) : MedAmounts {},
-        t1 ? t1->fld_ws_medexp_fromslip.value : 0.0);
+    if (record) {
+        const MedRow own = ownRow(*record);
+        putAmounts(wiz.m_wsMedExpMe, &own, t1->fld_ws_medexp_fromslip.value);
+    } else {
+        putAmounts(wiz.m_wsMedExpMe, nullptr, 0.0);
+    }
 
     const bool spouseClaimed = t1 && t1->CanClaimSpouse();
     wiz.setRowClaimed(CWizData_MedExp::SpouseRow, spouseClaimed);
-    MedAmounts spouse;
     if (record && spouseClaimed) {
-        spouse = {record->fld_medexp_spouse.value + record->fld_medexp_other_spouse.value,
-            record->fld_medexp_attcare_spouse.value,
-            record->fld_medexp_van_spouse.value,
-            record->fld_medexp_move_spouse.value};
+        const MedRow spouse = spouseRow(*record);
+        putAmounts(wiz.m_wsMedExpOthers[0], &spouse, 0.0);
+    } else {
+        putAmounts(wiz.m_wsMedExpOthers[0], nullptr, 0.0);
     }
-    putAmounts(wiz.m_wsMedExpOthers[0], spouse, 0.0);
 
     const _OneDependantInfoStru blank;
     for (int i = 0; i < _MedExpInfoStruct::MaxDependants; ++i) {
@@ -352,8 +392,12 @@ void writeMedical(
         row.fld_relation = from.m_nRelationship;
         wiz.setRowClaimed(i + 1, entry && entry->IsInUse());
 
-        const _OneDepMedExpInfoStruct *dep = record ? record->GetDep(i) : nullptr;
-        putAmounts(wiz.m_wsMedExpOthers[i + 1], dep ? recordAmounts(*dep) : MedAmounts {}, 0.0);
+        if (_OneDepMedExpInfoStruct *dep = record ? record->GetDep(i) : nullptr) {
+            const MedRow held = ownRow(*dep);
+            putAmounts(wiz.m_wsMedExpOthers[i + 1], &held, 0.0);
+        } else {
+            putAmounts(wiz.m_wsMedExpOthers[i + 1], nullptr, 0.0);
+        }
     }
 }
 

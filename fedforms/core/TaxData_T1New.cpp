@@ -256,8 +256,16 @@ void TaxData_T1New::WriteJavaFileImplementation(FILE *file)
         "            DepMedExpInfo[i] = new OneDepMedExpInfoStruct();\n"
         "            DepMedExpInfo[i].readDataFromStream(instrm, version);\n"
         "        }\n"
+        "        if (version >= %u) {\n"
+        "            // The person's marks of the rows, which print nothing.\n"
+        "            int marks = instrm.readInt();\n"
+        "            if (marks < 0 || marks > instrm.remaining() / 4)\n"
+        "                throw new IOException(\"damaged marks of the medical rows\");\n"
+        "            instrm.skip(marks * 4);\n"
+        "        }\n"
         "    }\n",
-        _MedExpInfoStruct::MaxDependants);
+        _MedExpInfoStruct::MaxDependants,
+        _MedExpInfoStruct::kMarksSince);
 }
 
 int TaxData_T1New::initTaxStairs()

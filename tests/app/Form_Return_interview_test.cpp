@@ -3,6 +3,7 @@
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CWizData_Dependant.h"
+#include "CWizData_MedExp.h"
 #include "DoubleLineEdit.h"
 #include "FolderView.h"
 #include "Form_Return.h"
@@ -15,6 +16,8 @@
 #include "TaxData_T1New.h"
 #include "TaxForm_Wizard_General_tab1.h"
 #include "TreeItem.h"
+#include "_MedExpInfoStruct.h"
+#include "_OneDepMedExpInfoStruct.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -149,7 +152,8 @@ TEST(FormReturnInterview, medical_expenses_of_every_row_count_in_both_spouses_re
     ASSERT_TRUE(show(CFamilyTaxData::FilerIndex));
     BaseTaxPage *page = openInterview(window, "Medical Expenses");
     ASSERT_NE(page, nullptr);
-    clickTypeAndReturn(page->findChild<DoubleLineEdit *>("fld_medexp_me"), "4000");
+    typeAsPerson(
+        page->findChild<DoubleLineEdit *>("fld_medexp_me"), "4000", Entry::ClickMiddle, Leave::Tab);
     clickTypeAndReturn(page->findChild<DoubleLineEdit *>("fld_medexp_spouse"), "1000");
     // Cleo, born 2015, is a child under 18.
     clickTypeAndReturn(page->findChild<DoubleLineEdit *>("fld_medexp_1"), "500");
@@ -180,6 +184,74 @@ TEST(FormReturnInterview, medical_expenses_of_every_row_count_in_both_spouses_re
     EXPECT_NEAR(bob->fld_330_b.value, 2513.3182, 0.005);
     // Ann's claim stands.
     EXPECT_NEAR(ann->fld_330.value, 5500.0, 0.005);
+}
+
+namespace {
+
+// Ann typed her own row and Cleo's (dependant 1); Bob's row and Dan's (dependant 2) nobody typed.
+void expectAnnsTypedRows(IndividualTaxData *person, const char *where)
+{
+    SCOPED_TRACE(where);
+    TaxData_T1New *t1 = person ? t1Of(person) : nullptr;
+    ASSERT_NE(t1, nullptr);
+    const _MedExpInfoStruct &rows = t1->m_medExpInfo;
+    EXPECT_DOUBLE_EQ(rows.fld_medexp.value, 4000.0);
+    EXPECT_TRUE(rows.fld_medexp.typedByPerson());
+    EXPECT_DOUBLE_EQ(rows.GetDep(0)->fld_medexp.value, 500.0);
+    EXPECT_TRUE(rows.GetDep(0)->fld_medexp.typedByPerson());
+    EXPECT_FALSE(rows.fld_medexp_attcare.typedByPerson());
+    EXPECT_FALSE(rows.fld_medexp_spouse.typedByPerson());
+    EXPECT_FALSE(rows.GetDep(1)->fld_medexp.typedByPerson());
+}
+
+} // namespace
+
+// The rows of the medical expenses page the person typed stay theirs through a save, a reopening,
+// a copy of the return and the return coupled to another as its spouse.
+TEST(FormReturnInterview, typed_medical_rows_keep_the_persons_marks_through_a_save_and_copies)
+{
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(*family, Province::ON);
+    ShownReturn shown(family);
+    ASSERT_TRUE(shown.active);
+    auto *person = shown.window->findChild<QComboBox *>("comboBox");
+    ASSERT_NE(person, nullptr);
+    person->setCurrentIndex(person->findData(CFamilyTaxData::FilerIndex));
+    ASSERT_EQ(family->getCurIndv(), CFamilyTaxData::FilerIndex);
+    BaseTaxPage *page = openInterview(*shown.window, "Medical Expenses");
+    ASSERT_NE(page, nullptr);
+    typeAsPerson(
+        page->findChild<DoubleLineEdit *>("fld_medexp_me"), "4000", Entry::ClickMiddle, Leave::Tab);
+    typeAsPerson(
+        page->findChild<DoubleLineEdit *>("fld_medexp_1"), "500", Entry::Tab, Leave::Return);
+    expectAnnsTypedRows(family->_getIndvTaxData(CFamilyTaxData::FilerIndex), "typed");
+
+    const QString path = shown.dir.filePath(QStringLiteral("saved.r23"));
+    ASSERT_EQ(family->saveToFile(CString(path)), 0);
+    int result = -99;
+    std::unique_ptr<CFamilyTaxData> reopened(
+        CFamilyTaxData::serializeFromFile(CString(path), result));
+    ASSERT_TRUE(reopened);
+    ASSERT_EQ(result, 0);
+    IndividualTaxData *ann = reopened->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    expectAnnsTypedRows(ann, "reopened");
+    reopened->Calculate(-1, nullptr);
+    expectAnnsTypedRows(ann, "calculated");
+    // The page's worksheets take the marks back with the amounts.
+    auto *interview = dynamic_cast<CWizData_MedExp *>(ann->GetWizData(4, true));
+    ASSERT_NE(interview, nullptr);
+    ann->WriteDataToWizards();
+    EXPECT_TRUE(interview->m_wsMedExpMe.fld_other.typedByPerson());
+    EXPECT_TRUE(interview->m_wsMedExpOthers[1].fld_other.typedByPerson());
+    EXPECT_FALSE(interview->m_wsMedExpOthers[2].fld_other.typedByPerson());
+
+    CFamilyTaxData copy(MultiProvsTaxMgrMode_File);
+    copy = *reopened;
+    expectAnnsTypedRows(copy._getIndvTaxData(CFamilyTaxData::FilerIndex), "copied");
+    CFamilyTaxData other(MultiProvsTaxMgrMode_File);
+    startSingleReturn(*other._getIndvTaxData(CFamilyTaxData::FilerIndex), Province::ON, "Bob");
+    ASSERT_TRUE(other.CoupleTaxReturn(reopened.get()));
+    expectAnnsTypedRows(other._getIndvTaxData(CFamilyTaxData::SpouseIndex), "coupled");
 }
 
 TEST(

@@ -1237,4 +1237,7 @@ TEST(T1JavaSource, declares_and_reads_the_medical_block)
         text.find("fld_nDepNum.readDataFromStream"), text.find("fld_medexp.readDataFromStream"));
     EXPECT_LT(text.find("fld_medexp_van_spouse.readDataFromStream"),
         text.find("fld_medexp_move_spouse.readDataFromStream"));
+    // The person's marks follow the dependant records from 66090 on and are passed over.
+    EXPECT_LT(text.find("DepMedExpInfo[i].readDataFromStream"), text.find("version >= 66090"));
+    EXPECT_NE(text.find("instrm.skip(marks * 4);"), std::string::npos);
 }

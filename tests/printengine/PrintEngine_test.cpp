@@ -1855,6 +1855,8 @@ QString savedManitobaSeniorRenter(const QString &file)
     auto *t1 = dynamic_cast<TaxData_T1New *>(iris->GetFormData(Form::T1, false));
     EXPECT_NE(t1, nullptr);
     t1->m_medExpInfo.fld_medexp = 4000.0;
+    // As typed on the medical expenses page: the file holds the mark after the block.
+    t1->m_medExpInfo.fld_medexp.setTypedByPerson(true);
     CTaxData_Form *mb479 = iris->GetFormData(Form::MB479, true);
     setText(mb479, "fld_RentAddr_1", "5 Elm Street, Brandon");
     setAmount(mb479, "fld_RentPaid_1", 9600.0);
