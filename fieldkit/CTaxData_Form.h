@@ -187,6 +187,9 @@ public:
     // Marks, in a record read from an older file, what holdsTypedValue counts as typed: the
     // record then holds its marks as a record of this edition does.
     void recordTypedMarks(const TypableKeys &typable, const CTaxData_Form *newRecord = nullptr);
+    // The rule holdsTypedValue counts a typable field by: start is the same field of newRecord
+    // (null where newRecord does not hold it), besideNewRecord whether one is given.
+    static bool heldAsTyped(const CField &field, const CField *start, bool besideNewRecord);
 
     void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
     // The same for a count of a row whose fields are keyed here rather than where they are

@@ -72,12 +72,8 @@ void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const CTaxData_Form 
         known = kinds.emplace(kind, placesOf(record, PageEntries::typableKeys(record))).first;
     for (const Place &place : known->second) {
         CField *field = fieldAt(record, place);
-        if (!field || field->holdsWhatCalculationWrote())
-            continue;
-        const CField *start = newRecord ? fieldAt(*newRecord, place) : nullptr;
-        const bool asStarted
-            = start ? field->ValueEquals(*start) : !newRecord && field->holdsDefault();
-        if (!asStarted)
+        const CField *start = field && newRecord ? fieldAt(*newRecord, place) : nullptr;
+        if (field && CTaxData_Form::heldAsTyped(*field, start, newRecord != nullptr))
             record.markTypedByPerson(*field);
     }
     // Every typable field is marked above: what is left is to say the marks are recorded.
