@@ -569,13 +569,15 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
     return heldAsTyped(*field, start, newRecord != nullptr) ? field : nullptr;
 }
 
-bool CTaxData_Form::heldAsTyped(const CField &field, const CField *start, bool besideNewRecord)
+bool CTaxData_Form::heldAsTyped(
+    const CField &field, const CField *start, bool besideNewRecord) const
 {
     if (field.holdsWhatCalculationWrote())
         return false;
     const bool asStarted
         = start ? field.ValueEquals(*start) : !besideNewRecord && field.holdsDefault();
-    return !asStarted;
+    // Asked last: most fields hold what they started with.
+    return !asStarted && !holdsCalculationsCopy(field);
 }
 
 bool CTaxData_Form::holdsTypedValue(

@@ -110,7 +110,7 @@ void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const CTaxData_Form 
     for (const Place &place : placesOfKind(record)) {
         CField *field = fieldAt(record, place);
         const CField *start = field && newRecord ? fieldAt(*newRecord, place) : nullptr;
-        if (field && CTaxData_Form::heldAsTyped(*field, start, newRecord != nullptr))
+        if (field && record.heldAsTyped(*field, start, newRecord != nullptr))
             record.markTypedByPerson(*field);
     }
     // Every typable field is marked above: what is left is to say the marks are recorded.
