@@ -563,11 +563,21 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
     const std::string &key, const CTaxData_Form *newRecord) const
 {
     CField *field = FindField(key);
-    if (!field || field->holdsWhatCalculationWrote())
+    if (!field)
         return nullptr;
     const CField *start = newRecord ? newRecord->FindField(key) : nullptr;
-    const bool asStarted = start ? field->ValueEquals(*start) : !newRecord && field->holdsDefault();
-    return asStarted ? nullptr : field;
+    return heldAsTyped(*field, start, newRecord != nullptr) ? field : nullptr;
+}
+
+bool CTaxData_Form::heldAsTyped(
+    const CField &field, const CField *start, bool besideNewRecord) const
+{
+    if (field.holdsWhatCalculationWrote())
+        return false;
+    const bool asStarted
+        = start ? field.ValueEquals(*start) : !besideNewRecord && field.holdsDefault();
+    // Asked last: most fields hold what they started with.
+    return !asStarted && !holdsCalculationsCopy(field);
 }
 
 bool CTaxData_Form::holdsTypedValue(

@@ -187,6 +187,12 @@ public:
     // Marks, in a record read from an older file, what holdsTypedValue counts as typed: the
     // record then holds its marks as a record of this edition does.
     void recordTypedMarks(const TypableKeys &typable, const CTaxData_Form *newRecord = nullptr);
+    // The rule holdsTypedValue counts a typable field by: start is the same field of newRecord
+    // (null where newRecord does not hold it), besideNewRecord whether one is given.
+    bool heldAsTyped(const CField &field, const CField *start, bool besideNewRecord) const;
+    // A field of the record that every calculation writes over with a copy: no value of it an
+    // older file brings is the person's.
+    virtual bool holdsCalculationsCopy(const CField &) const { return false; }
 
     void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
     // The same for a count of a row whose fields are keyed here rather than where they are

@@ -655,9 +655,11 @@ private:
     // The records an older file brought keep from this save on who typed their values, as
     // holdsTypedValue tells them (CTaxData_Form::recordTypedMarks).
     void recordTypedMarksOfOlderRecords();
-    // A new record of the record's kind, apart from the return (freed with freeFormObject), as
-    // an older file's record is told beside; null for a note or a kind that cannot be made.
-    CTaxData_Form *newRecordLike(const CTaxData_Form &record);
+    // A new record of the record's kind as this return would start it, apart from the return, as
+    // an older file's record is told beside; null for a note or a kind that cannot be made. kept
+    // says it is one kept for the run, good until the next question of its kind; otherwise it
+    // is freed with freeFormObject.
+    const CTaxData_Form *newRecordLike(const CTaxData_Form &record, bool &kept);
     // The tax result form's copy follows the person's password; false when the password to write
     // is damaged.
     bool keepPasswordCopiesInStep();

@@ -161,6 +161,16 @@ bool TaxData_T1New::operator!=(CTaxData_Form &other)
     return CTaxData_Form::operator!=(other);
 }
 
+bool TaxData_T1New::holdsCalculationsCopy(const CField &field) const
+{
+    if (&field == &fld_490)
+        return true;
+    return isCoupledReturn()
+        && (&field == &fld_FirstNameOfSpouse || &field == &fld_LastNameOfSpouse
+            || &field == &fld_SinNumOfSpouse || &field == &fld_DOBSpouse
+            || &field == &fld_SpouseDOEntry);
+}
+
 void TaxData_T1New::ChangeToNewYearData(bool keepAll)
 {
     CTaxData_Form::ChangeToNewYearData(keepAll);

@@ -74,6 +74,9 @@ public:
     // difference.
     CTaxData_Form &operator=(CTaxData_Form &other) override;
     bool operator!=(CTaxData_Form &other) override;
+    // Line 49000, which every calculation sets, and on a coupled return the spouse's name, SIN,
+    // birth date and date of entry, which the calculation copies from the spouse's own T1.
+    bool holdsCalculationsCopy(const CField &field) const override;
     void ChangeToNewYearData(bool keepAll) override;
     int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
     void WriteJavaFileDeclaration(FILE *file) override;

@@ -310,3 +310,80 @@ TEST(IndividualTaxDataTyped, an_older_files_line_6_is_the_calculations)
     EXPECT_NEAR(t2209->fld_7.value, 488.70, cent);
     EXPECT_FALSE(t2209->fld_6.typedByPerson());
 }
+
+// A coupled file of the previous release holds no marks. Its first save, after a calculation or
+// straight after the open, takes what the calculation copies onto each T1 (the other person's
+// name, SIN and birth date, and line 49000, which it always sets) as the calculation's, and what
+// each person entered of their own (their name and SIN) as theirs.
+TEST(IndividualTaxDataTyped, an_older_files_calculation_copies_are_not_marked_at_its_first_save)
+{
+    const char *copies[]
+        = {"fld_FirstNameOfSpouse", "fld_SinNumOfSpouse", "fld_DOBSpouse", "fld_490"};
+    const char *entered[] = {"fld_FirstName", "fld_SinNum"};
+    // The stand-in Ontario library, and the real one beside the program.
+    const std::pair<const char *, QString> files[]
+        = {{"coupled_66087.r23", QStringLiteral(TEST_PROVLIB_DIR)},
+            {"coupled_provon_66086.r23", QString()},
+            {"coupled_provon_66087.r23", QString()}};
+    for (const auto &[file, libraries] : files) {
+        SCOPED_TRACE(file);
+        CMultiProvsTaxMgr::setLibraryFolder(libraries);
+        for (const bool calculated : {true, false}) {
+            SCOPED_TRACE(calculated ? "calculated" : "saved as opened");
+            int read = -1;
+            std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(
+                CString(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(file)), read));
+            ASSERT_EQ(read, 0);
+            if (calculated)
+                family->Calculate(-1, nullptr);
+
+            CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+            ASSERT_EQ(loadFromBytes(opened, saveToBytes(*family)), 0);
+            for (const int person : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+                SCOPED_TRACE(person);
+                IndividualTaxData *individual = opened._getIndvTaxData(person);
+                ASSERT_NE(individual, nullptr);
+                const CTaxData_Form *t1 = individual->GetFormData(Form::T1, false);
+                ASSERT_NE(t1, nullptr);
+                for (const char *key : copies)
+                    EXPECT_FALSE(t1->FindField(key)->typedByPerson()) << key;
+                for (const char *key : entered)
+                    EXPECT_TRUE(t1->FindField(key)->typedByPerson()) << key;
+            }
+        }
+    }
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
+// On a return of one person, the spouse's name, SIN and birth date are what the person entered:
+// an older file's are theirs at its first save after a calculation. Line 49000 stays the
+// calculation's.
+TEST(IndividualTaxDataTyped, an_older_files_spouse_entered_on_a_return_of_one_stays_the_persons)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = filerOf(family);
+    filer->NewData(Province::NonResident,
+        "Ann",
+        "Lee",
+        "046454286",
+        QDate(1980, 3, 14),
+        MaritalStatus::Married,
+        "Bob",
+        "Lee",
+        "130692544",
+        QDate(1978, 5, 2));
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    readAsOlderFileHoldsIt(*t1);
+    ASSERT_FALSE(t1->typedMarksRecorded());
+    family.Calculate(-1, nullptr);
+
+    CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+    ASSERT_EQ(loadFromBytes(opened, saveToBytes(family)), 0);
+    const CTaxData_Form *t1Again = filerOf(opened)->GetFormData(Form::T1, false);
+    ASSERT_NE(t1Again, nullptr);
+    for (const char *key : {"fld_FirstNameOfSpouse", "fld_SinNumOfSpouse", "fld_DOBSpouse"})
+        EXPECT_TRUE(t1Again->FindField(key)->typedByPerson()) << key;
+    EXPECT_FALSE(t1Again->FindField("fld_490")->typedByPerson());
+}
