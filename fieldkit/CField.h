@@ -78,6 +78,9 @@ public:
     // A field the calculation writes as well as the person (WrittenByCalculation): whether it
     // holds what the calculation last wrote into it. Any other field holds the person's.
     virtual bool holdsWhatCalculationWrote() const { return false; }
+    // A field that keeps the calculation's figure for whatever value it holds (read back or told
+    // by its form's rule): whether it holds another. Any other field keeps no such figure.
+    virtual bool holdsOtherThanCalculationsFigure() const { return false; }
     // Whether the value is the one a new record of the field's kind holds.
     virtual bool holdsDefault() const = 0;
 
@@ -89,6 +92,23 @@ public:
     {
         m_nFlags
             = static_cast<unsigned char>(typed ? (m_nFlags | TypedFlag) : (m_nFlags & ~TypedFlag));
+    }
+    // Whether the older release that wrote a record without marks may have put the field's
+    // value there itself (its calculation's figure, or what a new record holds).
+    enum class OlderRelease : bool { CouldNotWriteIt, CouldWriteIt };
+    // Whether the value is the person's entry, which wins over the calculation's figure: every
+    // rule that would write a field the person may type asks it. A value the person typed is
+    // theirs (the mark); so is one other than the figure a field keeps as the calculation's
+    // (a line whose stored value is the calculation's, a RuleFigure). A record read from a file
+    // older than the marks (marksRecorded false) holds no marks: there a value is the person's
+    // only where the older release could not have written it and the calculation has not
+    // written it since.
+    bool personsEntryWins(bool marksRecorded, OlderRelease older) const
+    {
+        if (typedByPerson() || holdsOtherThanCalculationsFigure())
+            return true;
+        return !marksRecorded && older == OlderRelease::CouldNotWriteIt
+            && !holdsWhatCalculationWrote();
     }
 
     const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }

@@ -563,11 +563,14 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
     const std::string &key, const CTaxData_Form *newRecord) const
 {
     CField *field = FindField(key);
-    if (!field || field->holdsWhatCalculationWrote())
+    if (!field)
         return nullptr;
+    // A value a new record holds was entered by nobody.
     const CField *start = newRecord ? newRecord->FindField(key) : nullptr;
     const bool asStarted = start ? field->ValueEquals(*start) : !newRecord && field->holdsDefault();
-    return asStarted ? nullptr : field;
+    const bool persons = !asStarted
+        && field->personsEntryWins(m_bTypedMarksRecorded, CField::OlderRelease::CouldNotWriteIt);
+    return persons ? field : nullptr;
 }
 
 bool CTaxData_Form::holdsTypedValue(

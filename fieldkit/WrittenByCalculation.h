@@ -43,6 +43,12 @@ public:
     {
         return !this->typedByPerson() && m_calculationWrote && this->value == m_written;
     }
+    // A line whose stored value is the calculation's keeps the calculation's figure for
+    // whatever value it holds: another is the person's.
+    bool holdsOtherThanCalculationsFigure() const override
+    {
+        return Stored == StoredValue::Calculations && !holdsWhatCalculationWrote();
+    }
 
 protected:
     void SerializeValue(MyDataStream &ar) override

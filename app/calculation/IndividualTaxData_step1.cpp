@@ -853,7 +853,9 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_ws_43700.fld_ws_5350 = quebecResident ? 0.0 : s.incomeWithQuebecTax;
     // Line 31205: a resident of Quebec claims the PPIP premiums of box 55 apart from the EI
     // premiums (elsewhere they go with them, on line 31200); a typed amount stands.
-    if (quebecResident && !t1->fld_375.typedByPerson())
+    if (quebecResident
+        && !t1->fld_375.personsEntryWins(
+            t1->typedMarksRecorded(), CField::OlderRelease::CouldWriteIt))
         t1->fld_375 = s.T4_box55;
     t1->fld_ws_43700.fld_ws437_otherthan_quebec
         = t1->fld_ws_43700.fld_ws437_otherthan_quebec + s.T4_box22;

@@ -36,6 +36,8 @@ public:
     bool appliesForBoth() const;
     // Box 61020 ticked with nothing on page 2 that the credit is worked from.
     bool energyCreditWithoutAmounts() const;
+    // Whether box 61020 is the person's answer rather than the tick a new form starts with.
+    bool personsEnergyCreditApplication() const;
 
     // One principal residence of the year.
     struct Residence
