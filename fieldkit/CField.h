@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "EnumTypes.h"
+#include "FieldOptions.h"
 
 #include <string>
 #include <type_traits>
@@ -50,6 +51,9 @@ public:
         unsigned since = FileVersion::First,
         unsigned last = FileVersion::LastPossible)
         : CField(Holds::Other, code, entry, calc, attr, extra, since, last)
+    { }
+    explicit CField(const FieldOptions &options)
+        : CField(Holds::Other, options)
     { }
     CField(const CField &) = delete;
     virtual ~CField();
@@ -150,6 +154,16 @@ protected:
         , m_nLast(last)
         , m_nFlags(static_cast<unsigned char>((entry ? EntryFlag : 0) | (calc ? CalcFlag : 0)
               | (holds == Holds::Amount ? AmountFlag : 0)))
+    { }
+    CField(Holds holds, const FieldOptions &options)
+        : CField(holds,
+            options.lineCode(),
+            options.isEntry(),
+            options.isCalc(),
+            options.attribute(),
+            options.extraValue(),
+            options.since(),
+            options.last())
     { }
 
 private:

@@ -9,6 +9,7 @@ public:
     CIntField(int dflt = 0, ENUMTYPE_FIELD_ATTR attr = 0);
     CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr);
     CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    explicit CIntField(const FieldOptions &options);
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CIntField)
 
     CIntField &operator=(int v)

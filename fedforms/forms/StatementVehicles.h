@@ -25,15 +25,15 @@ public:
     {
         CFloatField businessKm, totalKm, fuel, interest, insurance, licence, repairs, leasing,
             electricity, other1;
-        CStringField other1Text {0, "", 80, FileVersion::First};
+        CStringField other1Text {FieldOptions().maxLength(80)};
         CFloatField other2;
-        CStringField other2Text {0, "", 80, FileVersion::First};
+        CStringField other2Text {FieldOptions().maxLength(80)};
         CFloatField totalExpenses, businessPart, parking, extraInsurance, allowable;
         CFloatField interestPaid, interestLimit, interestPerDay, interestDays, interestAvailable;
         CFloatField priceBase, monthlyBase, ceilingBase;
         CFloatField leaseCharges, leaseDeductedBefore, leaseDays, listPrice;
         // The rate the statement gave the vehicle (its province's) unless the person typed another.
-        RuleFigure<CPercentField> salesTaxRate {0.0, 0, false, FileVersion::First};
+        RuleFigure<CPercentField> salesTaxRate {FieldOptions().noEntry()};
         CFloatField line24, line23OrBase, line26, line25, line21Copy, line27, line28;
     };
 
