@@ -14,12 +14,6 @@ CBoolField::CBoolField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, 
     , m_nDefault(dflt)
 { }
 
-CBoolField::CBoolField(const FieldOptions &options)
-    : CField(options)
-    , value(int(options.defaultNumber()))
-    , m_nDefault(int(options.defaultNumber()))
-{ }
-
 bool CBoolField::readFromString(const CString &text)
 {
     const QString t = text.toQString().trimmed().toLower();

@@ -82,9 +82,12 @@ public:
     // A field the calculation writes as well as the person (WrittenByCalculation): whether it
     // holds what the calculation last wrote into it. Any other field holds the person's.
     virtual bool holdsWhatCalculationWrote() const { return false; }
-    // A field that keeps the calculation's figure for whatever value it holds (read back or told
-    // by its form's rule): whether it holds another. Any other field keeps no such figure.
-    virtual bool holdsOtherThanCalculationsFigure() const { return false; }
+    // Whose a value without the person's mark is, as far as the field itself can tell: the
+    // calculation's where it holds what the calculation wrote; the person's where the field keeps
+    // the calculation's figure for whatever value it holds (read back, or told by its form's
+    // rule) and holds another; otherwise unknown, as for a plain field.
+    enum class UnmarkedValue : unsigned char { Unknown, Calculations, Persons };
+    virtual UnmarkedValue unmarkedValue() const { return UnmarkedValue::Unknown; }
     // Whether the value is the one a new record of the field's kind holds.
     virtual bool holdsDefault() const = 0;
 
@@ -109,10 +112,12 @@ public:
     // written it since.
     bool personsEntryWins(bool marksRecorded, OlderRelease older) const
     {
-        if (typedByPerson() || holdsOtherThanCalculationsFigure())
+        if (typedByPerson())
             return true;
-        return !marksRecorded && older == OlderRelease::CouldNotWriteIt
-            && !holdsWhatCalculationWrote();
+        const UnmarkedValue whose = unmarkedValue();
+        return whose == UnmarkedValue::Persons
+            || (whose == UnmarkedValue::Unknown && !marksRecorded
+                && older == OlderRelease::CouldNotWriteIt);
     }
 
     const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }
@@ -163,7 +168,7 @@ protected:
             options.attribute(),
             options.extraValue(),
             options.since(),
-            options.last())
+            FileVersion::LastPossible)
     { }
 
 private:

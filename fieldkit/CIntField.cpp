@@ -20,12 +20,6 @@ CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, un
     , m_nDefault(dflt)
 { }
 
-CIntField::CIntField(const FieldOptions &options)
-    : CField(options)
-    , value(int(options.defaultNumber()))
-    , m_nDefault(int(options.defaultNumber()))
-{ }
-
 bool CIntField::readFromString(const CString &text)
 {
     bool ok = false;

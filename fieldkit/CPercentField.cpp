@@ -7,13 +7,6 @@ CPercentField::CPercentField(double dflt, int code)
     setHolding(Holding::AsGiven);
 }
 
-CPercentField::CPercentField(const FieldOptions &options)
-    : CFloatField(options)
-{
-    setNDecimalsToSave(6);
-    setHolding(Holding::AsGiven);
-}
-
 CPercentField::CPercentField(double dflt, int code, bool flag, unsigned since)
     : CFloatField(dflt, code, flag, since)
 {

@@ -21,13 +21,6 @@ CStringField::CStringField(int code, const char *dflt, int maxLen, unsigned sinc
     , m_nMaxLen(maxLen)
 { }
 
-CStringField::CStringField(const FieldOptions &options)
-    : CField(options)
-    , value(options.defaultTextValue())
-    , m_default(options.defaultTextValue())
-    , m_nMaxLen(options.maxLengthValue())
-{ }
-
 CString CStringField::GetTrimedString() const
 {
     CString t(value);

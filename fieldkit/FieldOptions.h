@@ -78,7 +78,6 @@ public:
     constexpr ENUMTYPE_FIELD_ATTR attribute() const { return m_attr; }
     constexpr int extraValue() const { return m_extra; }
     constexpr unsigned since() const { return m_since; }
-    constexpr unsigned last() const { return m_last; }
     constexpr double defaultNumber() const { return m_default; }
     constexpr const char *defaultTextValue() const { return m_defaultText; }
     constexpr int maxLengthValue() const { return m_maxLength; }
@@ -90,7 +89,6 @@ private:
     ENUMTYPE_FIELD_ATTR m_attr = FieldAttr::Normal;
     int m_extra = 0;
     unsigned m_since = FileVersion::First;
-    unsigned m_last = FileVersion::LastPossible;
     double m_default = 0.0;
     const char *m_defaultText = "";
     int m_maxLength = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CField.h"
 #include "MathUtils.h"
 
 #include <utility>
@@ -25,9 +26,10 @@ public:
     // The figure the rule gives the value the field holds, without writing it.
     void tellFigure(double figure) { m_figure = figure; }
 
-    bool holdsOtherThanCalculationsFigure() const override
+    CField::UnmarkedValue unmarkedValue() const override
     {
-        return amountsDiffer(this->value, m_figure);
+        return amountsDiffer(this->value, m_figure) ? CField::UnmarkedValue::Persons
+                                                    : CField::UnmarkedValue::Unknown;
     }
 
 private:

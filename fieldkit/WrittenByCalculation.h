@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CField.h"
+
 #include <utility>
 
 class MyDataStream;
@@ -45,9 +47,12 @@ public:
     }
     // A line whose stored value is the calculation's keeps the calculation's figure for
     // whatever value it holds: another is the person's.
-    bool holdsOtherThanCalculationsFigure() const override
+    CField::UnmarkedValue unmarkedValue() const override
     {
-        return Stored == StoredValue::Calculations && !holdsWhatCalculationWrote();
+        if (holdsWhatCalculationWrote())
+            return CField::UnmarkedValue::Calculations;
+        return Stored == StoredValue::Calculations ? CField::UnmarkedValue::Persons
+                                                   : CField::UnmarkedValue::Unknown;
     }
 
 protected:
