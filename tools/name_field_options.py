@@ -10,7 +10,13 @@ the lines it writes keep each field exactly as it was built (the field layout te
 literal flags are read; what it cannot place is left as it is. Run clang-format on what it
 changes. With --check it changes nothing and fails when a declaration is left to rewrite.
 """
-import re, subprocess, sys, collections
+import collections
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
 
 TYPES = r'\b(CFloatField|CPercentField|CRateField|CIntField|CBoolField|CStringField|(?:WrittenByCalculation|RuleFigure)<\s*(CFloatField|CPercentField|CRateField|CIntField|CBoolField|CStringField)\s*(?:,[^<>]*)?>)'
 DECL = re.compile(TYPES + r'(\s+\w+\s*)\{([^{};]*)\}', re.S)
@@ -88,7 +94,9 @@ def options(kind, a):
     if o.get('code', '0') != '0': parts.append('.code(%s)' % o['code'])
     if o.get('entry', True) is False: parts.append('.noEntry()')
     if o.get('calc', False): parts.append('.calculated()')
-    if o.get('attr', '0') not in ('0', 'FieldAttr::Normal'): parts.append('.attr(%s)' % o['attr'])
+    attr = {'1': 'FieldAttr::Keep'}.get(o.get('attr', '0'), o.get('attr', '0'))
+    if attr not in ('0', 'FieldAttr::Normal'):
+        parts.append('.attr(%s)' % attr)
     if o.get('extra', '0') != '0': parts.append('.extra(%s)' % o['extra'])
     if o.get('since', 'FileVersion::First') != 'FileVersion::First':
         parts.append('.storedSince(%s)' % o['since'])
@@ -131,18 +139,20 @@ def convert(text, stats):
 
 def main():
     check = sys.argv[1:] == ['--check']
-    files = subprocess.check_output(['git', 'ls-files', '*.h', '*.cpp'], text=True).split()
+    files = subprocess.check_output(
+        ['git', '-C', str(ROOT), 'ls-files', '*.h', '*.cpp'], text=True).split()
     stats = collections.Counter()
     changed = []
     for f in files:
         if f.startswith('tests/'):
             continue
-        s = open(f, encoding='utf-8').read()
+        path = ROOT / f
+        s = path.read_text(encoding='utf-8')
         t = convert(s, stats)
         if t != s:
             changed.append(f)
             if not check:
-                open(f, 'w', encoding='utf-8').write(t)
+                path.write_text(t, encoding='utf-8')
     for f in changed:
         print(f)
     return 1 if check and changed else 0
