@@ -114,6 +114,10 @@ public:
     {
         if (typedByPerson())
             return true;
+        // Only a field that keeps the calculation's figure tells the person's value itself;
+        // asked without a call of it, as every pass asks it.
+        if (!(m_nFlags & KeepsFigureFlag) && (marksRecorded || older == OlderRelease::CouldWriteIt))
+            return false;
         const UnmarkedValue whose = unmarkedValue();
         return whose == UnmarkedValue::Persons
             || (whose == UnmarkedValue::Unknown && !marksRecorded
@@ -160,6 +164,9 @@ protected:
         , m_nFlags(static_cast<unsigned char>((entry ? EntryFlag : 0) | (calc ? CalcFlag : 0)
               | (holds == Holds::Amount ? AmountFlag : 0)))
     { }
+    // Said by a kind of field that keeps the calculation's figure for whatever value it holds
+    // (unmarkedValue may answer Persons).
+    void keepsCalculationsFigure() { m_nFlags |= KeepsFigureFlag; }
     CField(Holds holds, const FieldOptions &options)
         : CField(holds,
             options.lineCode(),
@@ -182,7 +189,13 @@ private:
     unsigned m_nLast;
     // One byte, written whole as the field is built, so that a CFloatField's own small members
     // still fit in the tail; the person's mark comes and goes in it later.
-    enum : unsigned char { EntryFlag = 0x1, CalcFlag = 0x2, AmountFlag = 0x4, TypedFlag = 0x8 };
+    enum : unsigned char {
+        EntryFlag = 0x1,
+        CalcFlag = 0x2,
+        AmountFlag = 0x4,
+        TypedFlag = 0x8,
+        KeepsFigureFlag = 0x10
+    };
     unsigned char m_nFlags;
 };
 

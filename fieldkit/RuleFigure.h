@@ -13,7 +13,12 @@ template <class Field>
 class RuleFigure : public Field
 {
 public:
-    using Field::Field;
+    template <class... Args>
+    explicit RuleFigure(Args &&...args)
+        : Field(std::forward<Args>(args)...)
+    {
+        this->keepsCalculationsFigure();
+    }
 
     // The rule's write: the value and the figure.
     RuleFigure &operator=(double written)

@@ -20,7 +20,13 @@ template <class Field, StoredValue Stored = StoredValue::Persons>
 class WrittenByCalculation : public Field
 {
 public:
-    using Field::Field;
+    template <class... Args>
+    explicit WrittenByCalculation(Args &&...args)
+        : Field(std::forward<Args>(args)...)
+    {
+        if constexpr (Stored == StoredValue::Calculations)
+            this->keepsCalculationsFigure();
+    }
 
     template <class Value>
     WrittenByCalculation &operator=(Value &&written)
