@@ -30,7 +30,7 @@ public:
 
     std::deque<CFloatField> amounts;
     std::deque<std::string> keys;
-    CStringField name {"Jean-Francois Tremblay", 60};
+    CStringField name {FieldOptions().defaultText("Jean-Francois Tremblay").maxLength(60)};
 };
 
 void storeRecord(benchmark::State &state)

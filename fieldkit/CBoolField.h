@@ -8,6 +8,11 @@ class CBoolField : public CField
 public:
     explicit CBoolField(int code = 0, int dflt = 0);
     CBoolField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    explicit CBoolField(const FieldOptions &options)
+        : CField(options)
+        , value(int(options.defaultNumber()))
+        , m_nDefault(value)
+    { }
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CBoolField)
 
     CBoolField &operator=(int v)

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "EnumTypes.h"
+#include "FieldOptions.h"
 
 #include <string>
 #include <type_traits>
@@ -51,6 +52,9 @@ public:
         unsigned last = FileVersion::LastPossible)
         : CField(Holds::Other, code, entry, calc, attr, extra, since, last)
     { }
+    explicit CField(const FieldOptions &options)
+        : CField(Holds::Other, options)
+    { }
     CField(const CField &) = delete;
     virtual ~CField();
 
@@ -78,6 +82,12 @@ public:
     // A field the calculation writes as well as the person (WrittenByCalculation): whether it
     // holds what the calculation last wrote into it. Any other field holds the person's.
     virtual bool holdsWhatCalculationWrote() const { return false; }
+    // Whose a value without the person's mark is, as far as the field itself can tell: the
+    // calculation's where it holds what the calculation wrote; the person's where the field keeps
+    // the calculation's figure for whatever value it holds (read back, or told by its form's
+    // rule) and holds another; otherwise unknown, as for a plain field.
+    enum class UnmarkedValue : unsigned char { Unknown, Calculations, Persons };
+    virtual UnmarkedValue unmarkedValue() const { return UnmarkedValue::Unknown; }
     // Whether the value is the one a new record of the field's kind holds.
     virtual bool holdsDefault() const = 0;
 
@@ -89,6 +99,29 @@ public:
     {
         m_nFlags
             = static_cast<unsigned char>(typed ? (m_nFlags | TypedFlag) : (m_nFlags & ~TypedFlag));
+    }
+    // Whether the older release that wrote a record without marks may have put the field's
+    // value there itself (its calculation's figure, or what a new record holds).
+    enum class OlderRelease : bool { CouldNotWriteIt, CouldWriteIt };
+    // Whether the value is the person's entry, which wins over the calculation's figure: every
+    // rule that would write a field the person may type asks it. A value the person typed is
+    // theirs (the mark); so is one other than the figure a field keeps as the calculation's
+    // (a line whose stored value is the calculation's, a RuleFigure). A record read from a file
+    // older than the marks (marksRecorded false) holds no marks: there a value is the person's
+    // only where the older release could not have written it and the calculation has not
+    // written it since.
+    bool personsEntryWins(bool marksRecorded, OlderRelease older) const
+    {
+        if (typedByPerson())
+            return true;
+        // Only a field that keeps the calculation's figure tells the person's value itself;
+        // asked without a call of it, as every pass asks it.
+        if (!(m_nFlags & KeepsFigureFlag) && (marksRecorded || older == OlderRelease::CouldWriteIt))
+            return false;
+        const UnmarkedValue whose = unmarkedValue();
+        return whose == UnmarkedValue::Persons
+            || (whose == UnmarkedValue::Unknown && !marksRecorded
+                && older == OlderRelease::CouldNotWriteIt);
     }
 
     const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }
@@ -131,6 +164,19 @@ protected:
         , m_nFlags(static_cast<unsigned char>((entry ? EntryFlag : 0) | (calc ? CalcFlag : 0)
               | (holds == Holds::Amount ? AmountFlag : 0)))
     { }
+    // Said by a kind of field that keeps the calculation's figure for whatever value it holds
+    // (unmarkedValue may answer Persons).
+    void keepsCalculationsFigure() { m_nFlags |= KeepsFigureFlag; }
+    CField(Holds holds, const FieldOptions &options)
+        : CField(holds,
+            options.lineCode(),
+            options.isEntry(),
+            options.isCalc(),
+            options.attribute(),
+            options.extraValue(),
+            options.since(),
+            FileVersion::LastPossible)
+    { }
 
 private:
     static const std::string s_noKey;
@@ -143,7 +189,13 @@ private:
     unsigned m_nLast;
     // One byte, written whole as the field is built, so that a CFloatField's own small members
     // still fit in the tail; the person's mark comes and goes in it later.
-    enum : unsigned char { EntryFlag = 0x1, CalcFlag = 0x2, AmountFlag = 0x4, TypedFlag = 0x8 };
+    enum : unsigned char {
+        EntryFlag = 0x1,
+        CalcFlag = 0x2,
+        AmountFlag = 0x4,
+        TypedFlag = 0x8,
+        KeepsFigureFlag = 0x10
+    };
     unsigned char m_nFlags;
 };
 

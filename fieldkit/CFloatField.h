@@ -91,6 +91,11 @@ public:
     { }
     CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr = 0);
     explicit CFloatField(VersionRange range);
+    explicit CFloatField(const FieldOptions &options)
+        : CField(Holds::Amount, options)
+        , value(options.defaultNumber())
+        , m_dDefault(options.defaultNumber())
+    { }
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CFloatField)
     QUILLORA_COUNT_REGISTERED_AT_DECLARATION(CFloatField)
 

@@ -9,6 +9,11 @@ public:
     CIntField(int dflt = 0, ENUMTYPE_FIELD_ATTR attr = 0);
     CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr);
     CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    explicit CIntField(const FieldOptions &options)
+        : CField(options)
+        , value(int(options.defaultNumber()))
+        , m_nDefault(value)
+    { }
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CIntField)
 
     CIntField &operator=(int v)

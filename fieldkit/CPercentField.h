@@ -8,6 +8,12 @@ class CPercentField : public CFloatField
 {
 public:
     CPercentField(double dflt = 0.0, int code = 0);
+    explicit CPercentField(const FieldOptions &options)
+        : CFloatField(options)
+    {
+        setNDecimalsToSave(6);
+        setHolding(Holding::AsGiven);
+    }
     CPercentField(double dflt, int code, bool flag, unsigned since);
     CPercentField(bool entry,
         double dflt,

@@ -9,6 +9,12 @@ class CStringField : public CField
 public:
     explicit CStringField(const char *dflt = "", int maxLen = 0);
     CStringField(int code, const char *dflt, int maxLen, unsigned since);
+    explicit CStringField(const FieldOptions &options)
+        : CField(options)
+        , value(options.defaultTextValue())
+        , m_default(options.defaultTextValue())
+        , m_nMaxLen(options.maxLengthValue())
+    { }
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CStringField)
 
     CStringField &operator=(const CString &v)

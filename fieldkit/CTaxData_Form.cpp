@@ -565,6 +565,7 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
     CField *field = FindField(key);
     if (!field)
         return nullptr;
+    // A value a new record holds was entered by nobody.
     const CField *start = newRecord ? newRecord->FindField(key) : nullptr;
     return heldAsTyped(*field, start, newRecord != nullptr) ? field : nullptr;
 }
@@ -572,12 +573,12 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
 bool CTaxData_Form::heldAsTyped(
     const CField &field, const CField *start, bool besideNewRecord) const
 {
-    if (field.holdsWhatCalculationWrote())
-        return false;
     const bool asStarted
         = start ? field.ValueEquals(*start) : !besideNewRecord && field.holdsDefault();
     // Asked last: most fields hold what they started with.
-    return !asStarted && !holdsCalculationsCopy(field);
+    return !asStarted
+        && field.personsEntryWins(m_bTypedMarksRecorded, CField::OlderRelease::CouldNotWriteIt)
+        && !holdsCalculationsCopy(field);
 }
 
 bool CTaxData_Form::holdsTypedValue(

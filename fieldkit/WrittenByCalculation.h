@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CField.h"
+
 #include <utility>
 
 class MyDataStream;
@@ -18,7 +20,13 @@ template <class Field, StoredValue Stored = StoredValue::Persons>
 class WrittenByCalculation : public Field
 {
 public:
-    using Field::Field;
+    template <class... Args>
+    explicit WrittenByCalculation(Args &&...args)
+        : Field(std::forward<Args>(args)...)
+    {
+        if constexpr (Stored == StoredValue::Calculations)
+            this->keepsCalculationsFigure();
+    }
 
     template <class Value>
     WrittenByCalculation &operator=(Value &&written)
@@ -42,6 +50,15 @@ public:
     bool holdsWhatCalculationWrote() const override
     {
         return !this->typedByPerson() && m_calculationWrote && this->value == m_written;
+    }
+    // A line whose stored value is the calculation's keeps the calculation's figure for
+    // whatever value it holds: another is the person's.
+    CField::UnmarkedValue unmarkedValue() const override
+    {
+        if (holdsWhatCalculationWrote())
+            return CField::UnmarkedValue::Calculations;
+        return Stored == StoredValue::Calculations ? CField::UnmarkedValue::Persons
+                                                   : CField::UnmarkedValue::Unknown;
     }
 
 protected:

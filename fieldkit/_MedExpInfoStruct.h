@@ -57,27 +57,28 @@ public:
         m_registry.registerStaticKeyField(field, key);
     }
 
-    CIntField fld_nDepNum {this, "fld_nDepNum", 0, 0, 0, 0, kBlockSince};
-    CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, kBlockSince};
+    CIntField fld_nDepNum {this, "fld_nDepNum", FieldOptions().storedSince(kBlockSince)};
+    CFloatField fld_medexp {this, "fld_medexp", FieldOptions().storedSince(kBlockSince)};
     CIntField fld_disabled_nodisablityclaim {
-        this, "fld_disabled_nodisablityclaim", 0, 0, 0, 0, kChoiceSince};
-    CFloatField fld_medexp_other {this, "fld_medexp_other", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_disabled_nodisablityclaim", FieldOptions().storedSince(kChoiceSince)};
+    CFloatField fld_medexp_other {
+        this, "fld_medexp_other", FieldOptions().storedSince(kBlockSince)};
     CFloatField fld_medexp_attcare {
-        this, "fld_medexp_attcare", true, 0.0, 0, false, 0, 0, kBlockSince};
-    CFloatField fld_medexp_van {this, "fld_medexp_van", true, 0.0, 0, false, 0, 0, kBlockSince};
-    CFloatField fld_medexp_move {this, "fld_medexp_move", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_attcare", FieldOptions().storedSince(kBlockSince)};
+    CFloatField fld_medexp_van {this, "fld_medexp_van", FieldOptions().storedSince(kBlockSince)};
+    CFloatField fld_medexp_move {this, "fld_medexp_move", FieldOptions().storedSince(kBlockSince)};
     CFloatField fld_medexp_spouse {
-        this, "fld_medexp_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_spouse", FieldOptions().storedSince(kBlockSince)};
     CIntField fld_disabled_nodisablityclaim_spouse {
-        this, "fld_disabled_nodisablityclaim_spouse", 0, 0, 0, 0, kChoiceSince};
+        this, "fld_disabled_nodisablityclaim_spouse", FieldOptions().storedSince(kChoiceSince)};
     CFloatField fld_medexp_other_spouse {
-        this, "fld_medexp_other_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_other_spouse", FieldOptions().storedSince(kBlockSince)};
     CFloatField fld_medexp_attcare_spouse {
-        this, "fld_medexp_attcare_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_attcare_spouse", FieldOptions().storedSince(kBlockSince)};
     CFloatField fld_medexp_van_spouse {
-        this, "fld_medexp_van_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_van_spouse", FieldOptions().storedSince(kBlockSince)};
     CFloatField fld_medexp_move_spouse {
-        this, "fld_medexp_move_spouse", true, 0.0, 0, false, 0, 0, kBlockSince};
+        this, "fld_medexp_move_spouse", FieldOptions().storedSince(kBlockSince)};
 
 private:
     // Each field the block stores in version, in order: its own, then those of the dependant

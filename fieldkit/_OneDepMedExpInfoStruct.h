@@ -28,13 +28,13 @@ public:
         m_registry.registerStaticKeyField(field, key);
     }
 
-    CFloatField fld_medexp {this, "fld_medexp", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+    CFloatField fld_medexp {this, "fld_medexp", FieldOptions().storedSince(FileVersion::V65746)};
     CFloatField fld_medexp_other {
-        this, "fld_medexp_other", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+        this, "fld_medexp_other", FieldOptions().storedSince(FileVersion::V65746)};
     CFloatField fld_medexp_attcare {
-        this, "fld_medexp_attcare", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+        this, "fld_medexp_attcare", FieldOptions().storedSince(FileVersion::V65746)};
     CFloatField fld_medexp_van {
-        this, "fld_medexp_van", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+        this, "fld_medexp_van", FieldOptions().storedSince(FileVersion::V65746)};
     CFloatField fld_medexp_move {
-        this, "fld_medexp_move", true, 0.0, 0, false, 0, 0, FileVersion::V65746};
+        this, "fld_medexp_move", FieldOptions().storedSince(FileVersion::V65746)};
 };

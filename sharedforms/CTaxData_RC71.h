@@ -17,23 +17,23 @@ public:
 
     // The discounter, from the preparer settings: business name, discounter code (its
     // identifier), address and telephone.
-    CStringField fld_DiscounterName {this, "fld_DiscounterName", "", 80};
-    CStringField fld_DiscounterCode {this, "fld_DiscounterCode", "", 20};
-    CStringField fld_DiscounterAddress {this, "fld_DiscounterAddress", "", 200};
-    CStringField fld_DiscounterPhone {this, "fld_DiscounterPhone", "", 20};
+    CStringField fld_DiscounterName {this, "fld_DiscounterName", FieldOptions().maxLength(80)};
+    CStringField fld_DiscounterCode {this, "fld_DiscounterCode", FieldOptions().maxLength(20)};
+    CStringField fld_DiscounterAddress {
+        this, "fld_DiscounterAddress", FieldOptions().maxLength(200)};
+    CStringField fld_DiscounterPhone {this, "fld_DiscounterPhone", FieldOptions().maxLength(20)};
     // The client, handed in by the return model: names, SIN, address without postal code, full
     // name, telephone and the refund (line 48400).
-    CStringField fld_FirstName {this, "fld_FirstName", "", 40};
-    CStringField fld_LastName {this, "fld_LastName", "", 40};
-    CStringField fld_SIN {this, "fld_SIN", "", 11};
-    CStringField fld_Address {this, "fld_Address", "", 200};
-    CStringField fld_FullName {this, "fld_FullName", "", 80};
-    CStringField fld_Phone {this, "fld_Phone", "", 20};
-    CFloatField fld_484 {this, "fld_484", false, 0.0, 48400, true, 0, 0, FileVersion::First};
+    CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
+    CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(40)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(11)};
+    CStringField fld_Address {this, "fld_Address", FieldOptions().maxLength(200)};
+    CStringField fld_FullName {this, "fld_FullName", FieldOptions().maxLength(80)};
+    CStringField fld_Phone {this, "fld_Phone", FieldOptions().maxLength(20)};
+    CFloatField fld_484 {this, "fld_484", FieldOptions().code(48400).noEntry().calculated()};
     // The discount as entered and what the client is paid (refund less discount).
-    CFloatField fld_Discount {this, "fld_Discount", 0.0, 0};
-    CFloatField fld_AmountPaid {
-        this, "fld_AmountPaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Discount {this, "fld_Discount"};
+    CFloatField fld_AmountPaid {this, "fld_AmountPaid", FieldOptions().noEntry().calculated()};
     // E-signature request id of the e-signature service; empty or blanks: none sent.
-    CStringField fld_ESignRequestId {this, "fld_ESignRequestId", "", 80};
+    CStringField fld_ESignRequestId {this, "fld_ESignRequestId", FieldOptions().maxLength(80)};
 };

@@ -10,15 +10,15 @@
 struct EFilerIdentification : FieldGroup<CTaxData_Form>
 {
     using FieldGroup::FieldGroup;
-    CStringField preparerName {this, "fld_PreparerName", "", 80};
-    CStringField eFileNum {this, "fld_EFileNum", "", 20};
-    CStringField softwareCode {this, "fld_SoftwareCode", "", 20};
-    CStringField firstName {this, "fld_FirstName", "", 40};
-    CStringField lastName {this, "fld_LastName", "", 40};
-    CStringField sin {this, "fld_SIN", "", 11};
-    CStringField address {this, "fld_Address", "", 120};
-    CStringField poBox {this, "fld_POBox", "", 40};
-    CStringField ruralRoute {this, "fld_RuralRoute", "", 40};
-    CStringField city {this, "fld_City", "", 80};
-    CStringField postalCode {this, "fld_PostalCode", "", 10};
+    CStringField preparerName {this, "fld_PreparerName", FieldOptions().maxLength(80)};
+    CStringField eFileNum {this, "fld_EFileNum", FieldOptions().maxLength(20)};
+    CStringField softwareCode {this, "fld_SoftwareCode", FieldOptions().maxLength(20)};
+    CStringField firstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
+    CStringField lastName {this, "fld_LastName", FieldOptions().maxLength(40)};
+    CStringField sin {this, "fld_SIN", FieldOptions().maxLength(11)};
+    CStringField address {this, "fld_Address", FieldOptions().maxLength(120)};
+    CStringField poBox {this, "fld_POBox", FieldOptions().maxLength(40)};
+    CStringField ruralRoute {this, "fld_RuralRoute", FieldOptions().maxLength(40)};
+    CStringField city {this, "fld_City", FieldOptions().maxLength(80)};
+    CStringField postalCode {this, "fld_PostalCode", FieldOptions().maxLength(10)};
 };

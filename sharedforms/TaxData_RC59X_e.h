@@ -12,9 +12,9 @@ class TaxData_RC59X_e : public CTaxData_Form
 public:
     TaxData_RC59X_e();
 
-    CStringField fld_BusinessName {this, "fld_BusinessName", "", 80};
-    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", "", 15};
-    CStringField fld_RepName {this, "fld_RepName", "", 80};
-    CStringField fld_RepId {this, "fld_RepId", "", 20};
-    CBoolField fld_bCancelAll {this, "fld_bCancelAll", 0, 0};
+    CStringField fld_BusinessName {this, "fld_BusinessName", FieldOptions().maxLength(80)};
+    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", FieldOptions().maxLength(15)};
+    CStringField fld_RepName {this, "fld_RepName", FieldOptions().maxLength(80)};
+    CStringField fld_RepId {this, "fld_RepId", FieldOptions().maxLength(20)};
+    CBoolField fld_bCancelAll {this, "fld_bCancelAll"};
 };

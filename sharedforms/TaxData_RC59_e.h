@@ -13,11 +13,11 @@ class TaxData_RC59_e : public CTaxData_Form
 public:
     TaxData_RC59_e();
 
-    CStringField fld_BusinessName {this, "fld_BusinessName", "", 80};
-    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", "", 15};
-    CStringField fld_RepName {this, "fld_RepName", "", 80};
-    CStringField fld_RepId {this, "fld_RepId", "", 20};
+    CStringField fld_BusinessName {this, "fld_BusinessName", FieldOptions().maxLength(80)};
+    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", FieldOptions().maxLength(15)};
+    CStringField fld_RepName {this, "fld_RepName", FieldOptions().maxLength(80)};
+    CStringField fld_RepId {this, "fld_RepId", FieldOptions().maxLength(20)};
     // -1 not answered, 1 or 2.
-    CIntField fld_iAuthLevel {this, "fld_iAuthLevel", -1, 0};
+    CIntField fld_iAuthLevel {this, "fld_iAuthLevel", FieldOptions().defaultValue(-1)};
     CDateField fld_ExpiryDate {this, "fld_ExpiryDate", 0};
 };

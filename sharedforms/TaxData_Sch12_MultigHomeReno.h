@@ -22,9 +22,10 @@ public:
 
     // As entered: the qualifying relation, the renovated dwelling, and this person's share of
     // the eligible expenses of the renovation.
-    CStringField fld_QualifyingRelation {this, "fld_QualifyingRelation", "", 80};
-    CStringField fld_DwellingAddress {this, "fld_DwellingAddress", "", 200};
-    CFloatField fld_EligibleExpenses {this, "fld_EligibleExpenses", 0.0, 0};
+    CStringField fld_QualifyingRelation {
+        this, "fld_QualifyingRelation", FieldOptions().maxLength(80)};
+    CStringField fld_DwellingAddress {this, "fld_DwellingAddress", FieldOptions().maxLength(200)};
+    CFloatField fld_EligibleExpenses {this, "fld_EligibleExpenses"};
     // Why line 45355 is not the person's, as the T1's refundable credit rules say; empty while
     // it is. One refused sees the 0 it gives, and the T1 is given the credit worked to say why.
     CString refusal;
@@ -33,5 +34,5 @@ public:
     CString creditRefused() const;
     CString refusedLine() const override { return creditRefused(); }
     // The credit: 15 % of the expenses, at most 50,000 of them.
-    CFloatField fld_45355 {this, "fld_45355", false, 0.0, 45355, true, 0, 0, FileVersion::First};
+    CFloatField fld_45355 {this, "fld_45355", FieldOptions().code(45355).noEntry().calculated()};
 };

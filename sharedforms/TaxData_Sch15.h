@@ -24,30 +24,26 @@ public:
     // T4FHSA totals handed in by the return model, in its order: contributions (box 18),
     // designated withdrawals (box 38), transfers in from an RRSP (boxes 32 and 34), designated
     // transfers out to an RRSP or RRIF (box 36) and qualifying withdrawals (box 20).
-    CFloatField fld_T4FHSA_box18 {
-        this, "fld_T4FHSA_box18", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T4FHSA_box38 {
-        this, "fld_T4FHSA_box38", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T4FHSA_box18 {this, "fld_T4FHSA_box18", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T4FHSA_box38 {this, "fld_T4FHSA_box38", FieldOptions().noEntry().calculated()};
     CFloatField fld_T4FHSA_RRSPTransfers {
-        this, "fld_T4FHSA_RRSPTransfers", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T4FHSA_box36 {
-        this, "fld_T4FHSA_box36", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T4FHSA_box20 {
-        this, "fld_T4FHSA_box20", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_T4FHSA_RRSPTransfers", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T4FHSA_box36 {this, "fld_T4FHSA_box36", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T4FHSA_box20 {this, "fld_T4FHSA_box20", FieldOptions().noEntry().calculated()};
     // The person's age at the end of the year, handed in by the return model.
-    CIntField fld_Age {this, "fld_Age", 0, 0};
+    CIntField fld_Age {this, "fld_Age"};
     // Line 68930: ticked when the first FHSA was opened in the year.
-    CBoolField fld_68930 {this, "fld_68930", 68930, 0};
+    CBoolField fld_68930 {this, "fld_68930", FieldOptions().code(68930)};
     // As entered: deduct less than the most allowed, and how much.
-    CBoolField fld_bClaimLess {this, "fld_bClaimLess", 0, 0};
-    CFloatField fld_ClaimAmount {this, "fld_ClaimAmount", 0.0, 0};
+    CBoolField fld_bClaimLess {this, "fld_bClaimLess"};
+    CFloatField fld_ClaimAmount {this, "fld_ClaimAmount"};
     // Results: participation room left for contributions, contributions that may be deducted,
     // the deduction (line 20805) and the contributions carried forward undeducted.
     CFloatField fld_ParticipationRoom {
-        this, "fld_ParticipationRoom", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ParticipationRoom", FieldOptions().noEntry().calculated()};
     CFloatField fld_DeductibleContributions {
-        this, "fld_DeductibleContributions", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_20805 {this, "fld_20805", false, 0.0, 20805, true, 0, 0, FileVersion::First};
+        this, "fld_DeductibleContributions", FieldOptions().noEntry().calculated()};
+    CFloatField fld_20805 {this, "fld_20805", FieldOptions().code(20805).noEntry().calculated()};
     CFloatField fld_UnusedContributions {
-        this, "fld_UnusedContributions", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_UnusedContributions", FieldOptions().noEntry().calculated()};
 };

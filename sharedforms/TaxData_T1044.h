@@ -13,11 +13,11 @@ class TaxData_T1044 : public CTaxData_Form
 public:
     TaxData_T1044();
 
-    CStringField fld_OrganizationName {this, "fld_OrganizationName", "", 80};
-    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", "", 15};
+    CStringField fld_OrganizationName {this, "fld_OrganizationName", FieldOptions().maxLength(80)};
+    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", FieldOptions().maxLength(15)};
     CDateField fld_FiscalPeriodEnd {this, "fld_FiscalPeriodEnd", 0};
-    CFloatField fld_TotalRevenue {this, "fld_TotalRevenue", 0.0, 0};
-    CFloatField fld_TotalExpenses {this, "fld_TotalExpenses", 0.0, 0};
-    CFloatField fld_TotalAssets {this, "fld_TotalAssets", 0.0, 0};
-    CFloatField fld_TotalLiabilities {this, "fld_TotalLiabilities", 0.0, 0};
+    CFloatField fld_TotalRevenue {this, "fld_TotalRevenue"};
+    CFloatField fld_TotalExpenses {this, "fld_TotalExpenses"};
+    CFloatField fld_TotalAssets {this, "fld_TotalAssets"};
+    CFloatField fld_TotalLiabilities {this, "fld_TotalLiabilities"};
 };

@@ -53,44 +53,46 @@ public:
     // filing turns 1 into 3 and a failure into 2.
     void updateFilingStatus(int status, const CString &text, const CString &timeText);
 
-    CIntField fld_iFilerType {this, "fld_iFilerType", FilerIndividual, 0};
+    CIntField fld_iFilerType {this, "fld_iFilerType", FieldOptions().defaultValue(FilerIndividual)};
     // Identification. The individual's name comes in two parts of the T1 first name, the last
     // name, and the full name handed in by the return model.
-    CStringField fld_FirstName {this, "fld_FirstName", "", 40};
-    CStringField fld_SecondName {this, "fld_SecondName", "", 40};
-    CStringField fld_LastName {this, "fld_LastName", "", 40};
-    CStringField fld_IndividualName {this, "fld_IndividualName", "", 80};
-    CStringField fld_SIN {this, "fld_SIN", "", 11};
-    CStringField fld_Address {this, "fld_Address", "", 120};
-    CStringField fld_City {this, "fld_City", "", 80};
-    CStringField fld_Prov {this, "fld_Prov", "", 10};
-    CStringField fld_PostalCode {this, "fld_PostalCode", "", 10};
-    CStringField fld_Country {this, "fld_Country", "CAN", 3};
-    CStringField fld_Phone {this, "fld_Phone", "", 20};
+    CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
+    CStringField fld_SecondName {this, "fld_SecondName", FieldOptions().maxLength(40)};
+    CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(40)};
+    CStringField fld_IndividualName {this, "fld_IndividualName", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(11)};
+    CStringField fld_Address {this, "fld_Address", FieldOptions().maxLength(120)};
+    CStringField fld_City {this, "fld_City", FieldOptions().maxLength(80)};
+    CStringField fld_Prov {this, "fld_Prov", FieldOptions().maxLength(10)};
+    CStringField fld_PostalCode {this, "fld_PostalCode", FieldOptions().maxLength(10)};
+    CStringField fld_Country {this, "fld_Country", FieldOptions().defaultText("CAN").maxLength(3)};
+    CStringField fld_Phone {this, "fld_Phone", FieldOptions().maxLength(20)};
     // -1 not answered, 0 yes, 1 no.
-    CIntField fld_iSelfEmployed {this, "fld_iSelfEmployed", -1, 0};
+    CIntField fld_iSelfEmployed {this, "fld_iSelfEmployed", FieldOptions().defaultValue(-1)};
     CDateField fld_TaxYearStart {
         this, "fld_TaxYearStart", QDate(TaxYear::Current, 1, 1), true, 0, 0, FileVersion::First};
     CDateField fld_TaxYearEnd {
         this, "fld_TaxYearEnd", QDate(TaxYear::Current, 12, 31), true, 0, 0, FileVersion::First};
-    CStringField fld_FunctionalCurrency {this, "fld_FunctionalCurrency", "", 3};
-    CBoolField fld_bAmended {this, "fld_bAmended", 0, 0};
+    CStringField fld_FunctionalCurrency {
+        this, "fld_FunctionalCurrency", FieldOptions().maxLength(3)};
+    CBoolField fld_bAmended {this, "fld_bAmended"};
     // Certification and preparer.
-    CStringField fld_CertPosition {this, "fld_CertPosition", "", 60};
-    CStringField fld_CertPhone {this, "fld_CertPhone", "", 20};
+    CStringField fld_CertPosition {this, "fld_CertPosition", FieldOptions().maxLength(60)};
+    CStringField fld_CertPhone {this, "fld_CertPhone", FieldOptions().maxLength(20)};
     CDateField fld_CertDate {this, "fld_CertDate", 0};
-    CStringField fld_PreparerName {this, "fld_PreparerName", "", 80};
-    CStringField fld_PreparerAddress {this, "fld_PreparerAddress", "", 200};
-    CStringField fld_PreparerPostalCode {this, "fld_PreparerPostalCode", "", 10};
-    CStringField fld_PreparerPhone {this, "fld_PreparerPhone", "", 20};
+    CStringField fld_PreparerName {this, "fld_PreparerName", FieldOptions().maxLength(80)};
+    CStringField fld_PreparerAddress {this, "fld_PreparerAddress", FieldOptions().maxLength(200)};
+    CStringField fld_PreparerPostalCode {
+        this, "fld_PreparerPostalCode", FieldOptions().maxLength(10)};
+    CStringField fld_PreparerPhone {this, "fld_PreparerPhone", FieldOptions().maxLength(20)};
     // An input the return model sets to 0 before each calculation.
-    CIntField fld_iCalcMode {this, "fld_iCalcMode", 0, 0};
+    CIntField fld_iCalcMode {this, "fld_iCalcMode"};
     // The configuration switch "OverwriteStatus", handed in after each calculation.
-    CBoolField fld_bOverwriteStatus {this, "fld_bOverwriteStatus", 0, 0};
+    CBoolField fld_bOverwriteStatus {this, "fld_bOverwriteStatus"};
     // Last online filing: status, time text and confirmation number.
-    CIntField fld_iFilingStatus {this, "fld_iFilingStatus", NotFiled, 0};
-    CStringField fld_FilingTime {this, "fld_FilingTime", "", 20};
-    CStringField fld_Confirmation {this, "fld_Confirmation", "", 40};
+    CIntField fld_iFilingStatus {this, "fld_iFilingStatus", FieldOptions().defaultValue(NotFiled)};
+    CStringField fld_FilingTime {this, "fld_FilingTime", FieldOptions().maxLength(20)};
+    CStringField fld_Confirmation {this, "fld_Confirmation", FieldOptions().maxLength(40)};
 
     // Part A came after records of this form were stored: it trails the record (SerializeBody)
     // rather than standing in the field list, so a stored record reads and writes back unchanged.
@@ -99,20 +101,28 @@ public:
     // Part A, the simplified reporting method (total cost under $250,000): the kinds of
     // specified foreign property held in the year, the three countries with the highest cost,
     // and the income and the gain or loss of all that property.
-    CBoolField fld_bFundsAbroad {this, "fld_bFundsAbroad", 0, 0, 0, 0, kPartATrails};
-    CBoolField fld_bNonResidentShares {this, "fld_bNonResidentShares", 0, 0, 0, 0, kPartATrails};
-    CBoolField fld_bNonResidentDebt {this, "fld_bNonResidentDebt", 0, 0, 0, 0, kPartATrails};
-    CBoolField fld_bNonResidentTrust {this, "fld_bNonResidentTrust", 0, 0, 0, 0, kPartATrails};
-    CBoolField fld_bRealPropertyAbroad {this, "fld_bRealPropertyAbroad", 0, 0, 0, 0, kPartATrails};
+    CBoolField fld_bFundsAbroad {
+        this, "fld_bFundsAbroad", FieldOptions().storedSince(kPartATrails)};
+    CBoolField fld_bNonResidentShares {
+        this, "fld_bNonResidentShares", FieldOptions().storedSince(kPartATrails)};
+    CBoolField fld_bNonResidentDebt {
+        this, "fld_bNonResidentDebt", FieldOptions().storedSince(kPartATrails)};
+    CBoolField fld_bNonResidentTrust {
+        this, "fld_bNonResidentTrust", FieldOptions().storedSince(kPartATrails)};
+    CBoolField fld_bRealPropertyAbroad {
+        this, "fld_bRealPropertyAbroad", FieldOptions().storedSince(kPartATrails)};
     CBoolField fld_bOtherPropertyAbroad {
-        this, "fld_bOtherPropertyAbroad", 0, 0, 0, 0, kPartATrails};
-    CBoolField fld_bDealerHeldProperty {this, "fld_bDealerHeldProperty", 0, 0, 0, 0, kPartATrails};
+        this, "fld_bOtherPropertyAbroad", FieldOptions().storedSince(kPartATrails)};
+    CBoolField fld_bDealerHeldProperty {
+        this, "fld_bDealerHeldProperty", FieldOptions().storedSince(kPartATrails)};
     // Three-letter country codes, the highest cost first.
     CStringField fld_PartACountries[3] {{this, "fld_Country1", 0, "", 3, kPartATrails},
         {this, "fld_Country2", 0, "", 3, kPartATrails},
         {this, "fld_Country3", 0, "", 3, kPartATrails}};
-    CFloatField fld_PartAIncome {this, "fld_PartAIncome", 0.0, 0, false, kPartATrails};
-    CFloatField fld_PartAGain {this, "fld_PartAGain", 0.0, 0, false, kPartATrails};
+    CFloatField fld_PartAIncome {
+        this, "fld_PartAIncome", FieldOptions().noEntry().storedSince(kPartATrails)};
+    CFloatField fld_PartAGain {
+        this, "fld_PartAGain", FieldOptions().noEntry().storedSince(kPartATrails)};
 
     // The Part A element of the document, empty when no kind of property is ticked.
     CString partAElement() const;

@@ -26,31 +26,29 @@ public:
     double getLine41800() const;
 
     // Identification handed in by the return model.
-    CIntField fld_Jurisdiction {this, "fld_Jurisdiction", 0, 0};
-    CStringField fld_FirstName {this, "fld_FirstName", "", 40};
-    CStringField fld_LastName {this, "fld_LastName", "", 40};
-    CStringField fld_Address {this, "fld_Address", "", 120};
-    CStringField fld_SIN {this, "fld_SIN", "", 11};
+    CIntField fld_Jurisdiction {this, "fld_Jurisdiction"};
+    CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
+    CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(40)};
+    CStringField fld_Address {this, "fld_Address", FieldOptions().maxLength(120)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(11)};
     // Box 40 of the T4A slips, handed in by the return model.
-    CFloatField fld_T4A_box40 {
-        this, "fld_T4A_box40", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T4A_box40 {this, "fld_T4A_box40", FieldOptions().noEntry().calculated()};
     // Line 1: AIPs received in the year, from the T4A slips (68270) and from elsewhere (68280).
-    CFloatField fld_68270 {this, "fld_68270", false, 0.0, 68270, true, 0, 0, FileVersion::First};
-    CFloatField fld_68280 {this, "fld_68280", 0.0, 68280};
-    CFloatField fld_Line1 {this, "fld_Line1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_68270 {this, "fld_68270", FieldOptions().code(68270).noEntry().calculated()};
+    CFloatField fld_68280 {this, "fld_68280", FieldOptions().code(68280)};
+    CFloatField fld_Line1 {this, "fld_Line1", FieldOptions().noEntry().calculated()};
     // Line 2: RRSP contributions deducted in the year for the AIPs, as entered.
-    CFloatField fld_RRSPDeduction {this, "fld_RRSPDeduction", 0.0, 0};
+    CFloatField fld_RRSPDeduction {this, "fld_RRSPDeduction"};
     // Line 3: AIPs subject to the tax.
-    CFloatField fld_Line3 {this, "fld_Line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line3 {this, "fld_Line3", FieldOptions().noEntry().calculated()};
     // The three results: the tax outside Quebec (20 %), the federal tax of a Quebec resident
     // (12 %), and the amount for line 41800.
     CFloatField fld_TaxOutsideQuebec {
-        this, "fld_TaxOutsideQuebec", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxQuebec {
-        this, "fld_TaxQuebec", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_41800 {this, "fld_41800", false, 0.0, 41800, true, 0, 0, FileVersion::First};
+        this, "fld_TaxOutsideQuebec", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxQuebec {this, "fld_TaxQuebec", FieldOptions().noEntry().calculated()};
+    CFloatField fld_41800 {this, "fld_41800", FieldOptions().code(41800).noEntry().calculated()};
     // Resident of Quebec at the end of the year (from the jurisdiction).
-    CBoolField fld_bQuebecResident {this, "fld_bQuebecResident", 0, 0};
+    CBoolField fld_bQuebecResident {this, "fld_bQuebecResident"};
     // The payments are not subject to the tax (as the user answers).
-    CBoolField fld_bNotSubject {this, "fld_bNotSubject", 0, 0};
+    CBoolField fld_bNotSubject {this, "fld_bNotSubject"};
 };

@@ -30,9 +30,10 @@ public:
 
     bool isFactualResident() const;
 
-    CIntField fld_iResidencyType {this, "fld_iResidencyType", -1, 0};
-    CStringField fld_CountryOfResidence {this, "fld_CountryOfResidence", "", 40};
+    CIntField fld_iResidencyType {this, "fld_iResidencyType", FieldOptions().defaultValue(-1)};
+    CStringField fld_CountryOfResidence {
+        this, "fld_CountryOfResidence", FieldOptions().maxLength(40)};
     CDateField fld_DateOfDeparture {this, "fld_DateOfDeparture", 0};
     CDateField fld_DateOfEntry {this, "fld_DateOfEntry", 0};
-    CStringField fld_Explanation {this, "fld_Explanation", "", 400};
+    CStringField fld_Explanation {this, "fld_Explanation", FieldOptions().maxLength(400)};
 };

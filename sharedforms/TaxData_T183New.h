@@ -24,25 +24,25 @@ public:
     CString getDCN() const;
 
     // Filing facts handed in by the return model: re-filing and the taxpayer's e-mail.
-    CBoolField fld_bReFile {this, "fld_bReFile", 0, 0};
-    CStringField fld_TPEmail {this, "fld_TPEmail", "", 80};
+    CBoolField fld_bReFile {this, "fld_bReFile"};
+    CStringField fld_TPEmail {this, "fld_TPEmail", FieldOptions().maxLength(80)};
     // The preparer, then the identification handed in by the return model.
     EFilerIdentification fld_filer {this};
     // T1 amounts handed in: lines 15000, 26000, 35000, 48400 and 48500.
-    CFloatField fld_150 {this, "fld_150", false, 0.0, 15000, true, 0, 0, FileVersion::First};
-    CFloatField fld_260 {this, "fld_260", false, 0.0, 26000, true, 0, 0, FileVersion::First};
-    CFloatField fld_350 {this, "fld_350", false, 0.0, 35000, true, 0, 0, FileVersion::First};
-    CFloatField fld_484 {this, "fld_484", false, 0.0, 48400, true, 0, 0, FileVersion::First};
-    CFloatField fld_485 {this, "fld_485", false, 0.0, 48500, true, 0, 0, FileVersion::First};
+    CFloatField fld_150 {this, "fld_150", FieldOptions().code(15000).noEntry().calculated()};
+    CFloatField fld_260 {this, "fld_260", FieldOptions().code(26000).noEntry().calculated()};
+    CFloatField fld_350 {this, "fld_350", FieldOptions().code(35000).noEntry().calculated()};
+    CFloatField fld_484 {this, "fld_484", FieldOptions().code(48400).noEntry().calculated()};
+    CFloatField fld_485 {this, "fld_485", FieldOptions().code(48500).noEntry().calculated()};
     // The refund is paid by direct deposit (the return holds a T1DD).
-    CBoolField fld_bDirectDeposit {this, "fld_bDirectDeposit", 0, 0};
+    CBoolField fld_bDirectDeposit {this, "fld_bDirectDeposit"};
     // The preparer's pre-assessment and post-assessment authorizations, from the settings.
-    CIntField fld_iPreAssessment {this, "fld_iPreAssessment", 0, 0};
-    CIntField fld_iPostAssessment {this, "fld_iPostAssessment", 0, 0};
-    CStringField fld_DCN {this, "fld_DCN", "", 20};
+    CIntField fld_iPreAssessment {this, "fld_iPreAssessment"};
+    CIntField fld_iPostAssessment {this, "fld_iPostAssessment"};
+    CStringField fld_DCN {this, "fld_DCN", FieldOptions().maxLength(20)};
     // E-signature: the request id (empty or blanks: none sent), the signing time in local time
     // and 1 once signed.
-    CStringField fld_ESignRequestId {this, "fld_ESignRequestId", "", 80};
+    CStringField fld_ESignRequestId {this, "fld_ESignRequestId", FieldOptions().maxLength(80)};
     CDateTimeField fld_ESignedTime {this, "fld_ESignedTime", 0};
-    CIntField fld_iESigned {this, "fld_iESigned", 0, 0};
+    CIntField fld_iESigned {this, "fld_iESigned"};
 };

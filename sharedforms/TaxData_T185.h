@@ -20,6 +20,6 @@ public:
     // The preparer, from the settings, then the identification handed in by the return model.
     EFilerIdentification fld_filer {this};
     // The amount (the balance owing, line 48500, unless the user overrides it).
-    CFloatField fld_Amount {this, "fld_Amount", 0.0, 0};
-    CBoolField fld_bAmountOverride {this, "fld_bAmountOverride", 0, 0};
+    CFloatField fld_Amount {this, "fld_Amount"};
+    CBoolField fld_bAmountOverride {this, "fld_bAmountOverride"};
 };

@@ -13,9 +13,9 @@ class TaxData_T1B : public CTaxData_Form
 public:
     TaxData_T1B();
 
-    CStringField fld_Name {this, "fld_Name", "", 80};
-    CStringField fld_SIN {this, "fld_SIN", "", 11};
-    CStringField fld_SpouseName {this, "fld_SpouseName", "", 80};
-    CStringField fld_SpouseSIN {this, "fld_SpouseSIN", "", 11};
-    CFloatField fld_Amount {this, "fld_Amount", 0.0, 0};
+    CStringField fld_Name {this, "fld_Name", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(11)};
+    CStringField fld_SpouseName {this, "fld_SpouseName", FieldOptions().maxLength(80)};
+    CStringField fld_SpouseSIN {this, "fld_SpouseSIN", FieldOptions().maxLength(11)};
+    CFloatField fld_Amount {this, "fld_Amount"};
 };

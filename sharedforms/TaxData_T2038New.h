@@ -28,32 +28,29 @@ public:
 
     // Flow-through mining expenditures from T1229 part 4: eligible for the 15 % mineral
     // exploration credit and for the 30 % critical mineral exploration credit.
-    CFloatField fld_T1229_METC {
-        this, "fld_T1229_METC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T1229_CMETC {
-        this, "fld_T1229_CMETC", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_T1229_METC {this, "fld_T1229_METC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T1229_CMETC {this, "fld_T1229_CMETC", FieldOptions().noEntry().calculated()};
     // As entered: credits earned on other property and expenditures, unused credits of earlier
     // years, recapture, and the part asked to be refunded.
-    CFloatField fld_OtherCredits {this, "fld_OtherCredits", 0.0, 0};
-    CFloatField fld_CarryForward {this, "fld_CarryForward", 0.0, 0};
-    CFloatField fld_RecaptureEntered {this, "fld_RecaptureEntered", 0.0, 0};
-    CFloatField fld_RefundClaimed {this, "fld_RefundClaimed", 0.0, 0};
+    CFloatField fld_OtherCredits {this, "fld_OtherCredits"};
+    CFloatField fld_CarryForward {this, "fld_CarryForward"};
+    CFloatField fld_RecaptureEntered {this, "fld_RecaptureEntered"};
+    CFloatField fld_RefundClaimed {this, "fld_RefundClaimed"};
     // Handed in by the return model: T1 lines 40600, 41000, 41400, 40500 and the T691 minimum
     // amount.
-    CFloatField fld_406 {this, "fld_406", false, 0.0, 40600, true, 0, 0, FileVersion::First};
-    CFloatField fld_410 {this, "fld_410", false, 0.0, 41000, true, 0, 0, FileVersion::First};
-    CFloatField fld_414 {this, "fld_414", false, 0.0, 41400, true, 0, 0, FileVersion::First};
-    CFloatField fld_405 {this, "fld_405", false, 0.0, 40500, true, 0, 0, FileVersion::First};
-    CFloatField fld_MinAmt {this, "fld_MinAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_406 {this, "fld_406", FieldOptions().code(40600).noEntry().calculated()};
+    CFloatField fld_410 {this, "fld_410", FieldOptions().code(41000).noEntry().calculated()};
+    CFloatField fld_414 {this, "fld_414", FieldOptions().code(41400).noEntry().calculated()};
+    CFloatField fld_405 {this, "fld_405", FieldOptions().code(40500).noEntry().calculated()};
+    CFloatField fld_MinAmt {this, "fld_MinAmt", FieldOptions().noEntry().calculated()};
     // Results: line A credit available, the recapture, line D tax available, the credit
     // (line 41200), the refundable credit (line 45400) and the credit left for later years.
-    CFloatField fld_LineA {this, "fld_LineA", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Recapture {
-        this, "fld_Recapture", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_LineD {this, "fld_LineD", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Credit {this, "fld_Credit", false, 0.0, 41200, true, 0, 0, FileVersion::First};
+    CFloatField fld_LineA {this, "fld_LineA", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Recapture {this, "fld_Recapture", FieldOptions().noEntry().calculated()};
+    CFloatField fld_LineD {this, "fld_LineD", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Credit {this, "fld_Credit", FieldOptions().code(41200).noEntry().calculated()};
     CFloatField fld_RefundableCredit {
-        this, "fld_RefundableCredit", false, 0.0, 45400, true, 0, 0, FileVersion::First};
+        this, "fld_RefundableCredit", FieldOptions().code(45400).noEntry().calculated()};
     CFloatField fld_CarryForwardNext {
-        this, "fld_CarryForwardNext", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_CarryForwardNext", FieldOptions().noEntry().calculated()};
 };

@@ -13,8 +13,8 @@ class TaxData_T2039 : public CTaxData_Form
 public:
     TaxData_T2039();
 
-    CStringField fld_LocationAddress {this, "fld_LocationAddress", "", 200};
-    CFloatField fld_QualifyingExpenditures {this, "fld_QualifyingExpenditures", 0.0, 0};
-    CFloatField fld_PartnershipShare {this, "fld_PartnershipShare", 0.0, 0};
-    CFloatField fld_CreditClaimed {this, "fld_CreditClaimed", 0.0, 0};
+    CStringField fld_LocationAddress {this, "fld_LocationAddress", FieldOptions().maxLength(200)};
+    CFloatField fld_QualifyingExpenditures {this, "fld_QualifyingExpenditures"};
+    CFloatField fld_PartnershipShare {this, "fld_PartnershipShare"};
+    CFloatField fld_CreditClaimed {this, "fld_CreditClaimed"};
 };

@@ -20,7 +20,7 @@ public:
     int Calculate01();
 
     // As entered: the credit from the person's own farming and the share from partnerships.
-    CFloatField fld_CreditOwnFarming {this, "fld_CreditOwnFarming", 0.0, 0};
-    CFloatField fld_CreditPartnerships {this, "fld_CreditPartnerships", 0.0, 0};
-    CFloatField fld_47556 {this, "fld_47556", false, 0.0, 47556, true, 0, 0, FileVersion::First};
+    CFloatField fld_CreditOwnFarming {this, "fld_CreditOwnFarming"};
+    CFloatField fld_CreditPartnerships {this, "fld_CreditPartnerships"};
+    CFloatField fld_47556 {this, "fld_47556", FieldOptions().code(47556).noEntry().calculated()};
 };

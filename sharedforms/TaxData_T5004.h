@@ -26,17 +26,17 @@ public:
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     // Handed in by the return model.
-    CStringField fld_Name {this, "fld_Name", "", 80};
-    CStringField fld_Address {this, "fld_Address", "", 200};
+    CStringField fld_Name {this, "fld_Name", FieldOptions().maxLength(80)};
+    CStringField fld_Address {this, "fld_Address", FieldOptions().maxLength(200)};
     // One tax shelter: identification number, name and the loss or deduction claimed.
     struct ShelterRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField id {this, "ShelterId", "", 20};
-        CStringField name {this, "ShelterName", "", 80};
-        CFloatField claim {this, "Claim", 0.0, 0};
+        CStringField id {this, "ShelterId", FieldOptions().maxLength(20)};
+        CStringField name {this, "ShelterName", FieldOptions().maxLength(80)};
+        CFloatField claim {this, "Claim"};
     };
     FieldRows<ShelterRow, 3> fld_shelter_rows {this, "fld"};
     // Total claimed (field 67650).
-    CFloatField fld_6765 {this, "fld_6765", false, 0.0, 67650, true, 0, 0, FileVersion::First};
+    CFloatField fld_6765 {this, "fld_6765", FieldOptions().code(67650).noEntry().calculated()};
 };

@@ -25,44 +25,37 @@ public:
     // T936 results (CNIL at the end of the year, the year's net investment loss); T2017 lines
     // 6684, B1, C, E and G; T1 lines 25300 and 21700.
     CFloatField fld_EligibleGains {
-        this, "fld_EligibleGains", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_EligibleGains", FieldOptions().noEntry().calculated()};
     CFloatField fld_T2017Reserves {
-        this, "fld_T2017Reserves", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Sch3_19900 {
-        this, "fld_Sch3_19900", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Sch3_17600 {
-        this, "fld_Sch3_17600", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Sch3_107 {this, "fld_Sch3_107", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Sch3_110 {this, "fld_Sch3_110", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Sch3_124 {this, "fld_Sch3_124", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T936_CNIL {
-        this, "fld_T936_CNIL", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_T2017Reserves", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Sch3_19900 {this, "fld_Sch3_19900", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Sch3_17600 {this, "fld_Sch3_17600", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Sch3_107 {this, "fld_Sch3_107", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Sch3_110 {this, "fld_Sch3_110", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Sch3_124 {this, "fld_Sch3_124", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T936_CNIL {this, "fld_T936_CNIL", FieldOptions().noEntry().calculated()};
     CFloatField fld_T936_NetInvestmentLoss {
-        this, "fld_T936_NetInvestmentLoss", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T2017_6684 {
-        this, "fld_T2017_6684", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T2017_B1 {this, "fld_T2017_B1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T2017_LineC {
-        this, "fld_T2017_LineC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T2017_LineE {
-        this, "fld_T2017_LineE", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T2017_LineG {
-        this, "fld_T2017_LineG", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_253 {this, "fld_253", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_217 {this, "fld_217", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_T936_NetInvestmentLoss", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T2017_6684 {this, "fld_T2017_6684", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T2017_B1 {this, "fld_T2017_B1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T2017_LineC {this, "fld_T2017_LineC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T2017_LineE {this, "fld_T2017_LineE", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T2017_LineG {this, "fld_T2017_LineG", FieldOptions().noEntry().calculated()};
+    CFloatField fld_253 {this, "fld_253", FieldOptions().noEntry().calculated()};
+    CFloatField fld_217 {this, "fld_217", FieldOptions().noEntry().calculated()};
     // As entered: capital gains deductions claimed in earlier years
     // and the total of the annual gains limits of 1985 to the previous year.
-    CFloatField fld_PriorDeductions {this, "fld_PriorDeductions", 0.0, 0};
-    CFloatField fld_PriorAnnualGainsLimits {this, "fld_PriorAnnualGainsLimits", 0.0, 0};
+    CFloatField fld_PriorDeductions {this, "fld_PriorDeductions"};
+    CFloatField fld_PriorAnnualGainsLimits {this, "fld_PriorAnnualGainsLimits"};
     // Results: the deduction limit still available, the annual and cumulative gains limits, and
     // the deduction (line 25400).
     CFloatField fld_AvailableLimit {
-        this, "fld_AvailableLimit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_AvailableLimit", FieldOptions().noEntry().calculated()};
     CFloatField fld_AnnualGainsLimit {
-        this, "fld_AnnualGainsLimit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_AnnualGainsLimit", FieldOptions().noEntry().calculated()};
     CFloatField fld_CumulativeGainsLimit {
-        this, "fld_CumulativeGainsLimit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_254 {this, "fld_254", false, 0.0, 25400, true, 0, 0, FileVersion::First};
+        this, "fld_CumulativeGainsLimit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_254 {this, "fld_254", FieldOptions().code(25400).noEntry().calculated()};
 
     // Not stored: handed in by the return model before each calculation, the net capital losses
     // of other years already applied against gains that do not qualify (T936 Chart A line 9).

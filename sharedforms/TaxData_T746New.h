@@ -21,13 +21,12 @@ public:
     int Calculate01();
 
     // Line 1: unused contributions made after 1990 that were never deducted.
-    CFloatField fld_Line1 {this, "fld_Line1", 0.0, 0};
+    CFloatField fld_Line1 {this, "fld_Line1"};
     // Line 2: the part of line 1 deducted for the year or designated as an HBP or LLP repayment.
-    CFloatField fld_Line2 {this, "fld_Line2", 0.0, 0};
-    CFloatField fld_Line3 {this, "fld_Line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Line2 {this, "fld_Line2"};
+    CFloatField fld_Line3 {this, "fld_Line3", FieldOptions().noEntry().calculated()};
     // Line 4: the refund of unused contributions included in income.
-    CFloatField fld_Line4 {this, "fld_Line4", 0.0, 0};
+    CFloatField fld_Line4 {this, "fld_Line4"};
     // Line 5: the deduction, the lesser of lines 3 and 4.
-    CFloatField fld_Deduction {
-        this, "fld_Deduction", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Deduction {this, "fld_Deduction", FieldOptions().noEntry().calculated()};
 };

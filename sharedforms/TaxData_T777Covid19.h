@@ -17,15 +17,15 @@ public:
 
     void GetDisplayName(CString &name) override;
 
-    CStringField fld_EmployerName {this, "fld_EmployerName", "", 80};
-    CIntField fld_DaysWorkedAtHome {this, "fld_DaysWorkedAtHome", 0, 0};
-    CPercentField fld_WorkSpacePercent {this, "fld_WorkSpacePercent", 0.0, 0};
-    CFloatField fld_Electricity {this, "fld_Electricity", 0.0, 0};
-    CFloatField fld_Heating {this, "fld_Heating", 0.0, 0};
-    CFloatField fld_Water {this, "fld_Water", 0.0, 0};
-    CFloatField fld_Maintenance {this, "fld_Maintenance", 0.0, 0};
-    CFloatField fld_Rent {this, "fld_Rent", 0.0, 0};
-    CFloatField fld_OfficeSupplies {this, "fld_OfficeSupplies", 0.0, 0};
-    CFloatField fld_PhoneExpenses {this, "fld_PhoneExpenses", 0.0, 0};
-    CFloatField fld_TotalClaimed {this, "fld_TotalClaimed", 0.0, 0};
+    CStringField fld_EmployerName {this, "fld_EmployerName", FieldOptions().maxLength(80)};
+    CIntField fld_DaysWorkedAtHome {this, "fld_DaysWorkedAtHome"};
+    CPercentField fld_WorkSpacePercent {this, "fld_WorkSpacePercent"};
+    CFloatField fld_Electricity {this, "fld_Electricity"};
+    CFloatField fld_Heating {this, "fld_Heating"};
+    CFloatField fld_Water {this, "fld_Water"};
+    CFloatField fld_Maintenance {this, "fld_Maintenance"};
+    CFloatField fld_Rent {this, "fld_Rent"};
+    CFloatField fld_OfficeSupplies {this, "fld_OfficeSupplies"};
+    CFloatField fld_PhoneExpenses {this, "fld_PhoneExpenses"};
+    CFloatField fld_TotalClaimed {this, "fld_TotalClaimed"};
 };

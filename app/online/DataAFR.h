@@ -22,30 +22,30 @@ public:
     bool allowRRSPLimit() const;
     bool allowHBPLLP() const;
 
-    CIntField fld_iFillOption {this, "fld_iFillOption", -1, 0};
-    CBoolField fld_bT4 {this, "fld_bT4", 0, 0};
-    CBoolField fld_bT4A {this, "fld_bT4A", 0, 0};
-    CBoolField fld_bT4AOAS {this, "fld_bT4AOAS", 0, 0};
-    CBoolField fld_bT4AP {this, "fld_bT4AP", 0, 0};
-    CBoolField fld_bT4E {this, "fld_bT4E", 0, 0};
-    CBoolField fld_bT4FHSA {this, "fld_bT4FHSA", 0, 0};
-    CBoolField fld_bT4RIF {this, "fld_bT4RIF", 0, 0};
-    CBoolField fld_bT1204 {this, "fld_bT1204", 0, 0};
-    CBoolField fld_bT3 {this, "fld_bT3", 0, 0};
-    CBoolField fld_bT5 {this, "fld_bT5", 0, 0};
-    CBoolField fld_bPRPP {this, "fld_bPRPP", 0, 0};
-    CBoolField fld_bRC62 {this, "fld_bRC62", 0, 0};
-    CBoolField fld_bRC210 {this, "fld_bRC210", 0, 0};
-    CBoolField fld_bT5007 {this, "fld_bT5007", 0, 0};
-    CBoolField fld_bT5008 {this, "fld_bT5008", 0, 0};
-    CBoolField fld_bTuition {this, "fld_bTuition", 0, 0};
-    CBoolField fld_bT2202 {this, "fld_bT2202", 0, 0};
-    CBoolField fld_bMBSB {this, "fld_bMBSB", 0, 0};
-    CBoolField fld_bInstalment {this, "fld_bInstalment", 0, 0};
-    CBoolField fld_bRRSPLimit {this, "fld_bRRSPLimit", 0, 0};
-    CBoolField fld_bT4RSP {this, "fld_bT4RSP", 0, 0};
-    CBoolField fld_bRRSPContribution {this, "fld_bRRSPContribution", 0, 0};
-    CBoolField fld_bHBPLLP {this, "fld_bHBPLLP", 0, 0};
+    CIntField fld_iFillOption {this, "fld_iFillOption", FieldOptions().defaultValue(-1)};
+    CBoolField fld_bT4 {this, "fld_bT4"};
+    CBoolField fld_bT4A {this, "fld_bT4A"};
+    CBoolField fld_bT4AOAS {this, "fld_bT4AOAS"};
+    CBoolField fld_bT4AP {this, "fld_bT4AP"};
+    CBoolField fld_bT4E {this, "fld_bT4E"};
+    CBoolField fld_bT4FHSA {this, "fld_bT4FHSA"};
+    CBoolField fld_bT4RIF {this, "fld_bT4RIF"};
+    CBoolField fld_bT1204 {this, "fld_bT1204"};
+    CBoolField fld_bT3 {this, "fld_bT3"};
+    CBoolField fld_bT5 {this, "fld_bT5"};
+    CBoolField fld_bPRPP {this, "fld_bPRPP"};
+    CBoolField fld_bRC62 {this, "fld_bRC62"};
+    CBoolField fld_bRC210 {this, "fld_bRC210"};
+    CBoolField fld_bT5007 {this, "fld_bT5007"};
+    CBoolField fld_bT5008 {this, "fld_bT5008"};
+    CBoolField fld_bTuition {this, "fld_bTuition"};
+    CBoolField fld_bT2202 {this, "fld_bT2202"};
+    CBoolField fld_bMBSB {this, "fld_bMBSB"};
+    CBoolField fld_bInstalment {this, "fld_bInstalment"};
+    CBoolField fld_bRRSPLimit {this, "fld_bRRSPLimit"};
+    CBoolField fld_bT4RSP {this, "fld_bT4RSP"};
+    CBoolField fld_bRRSPContribution {this, "fld_bRRSPContribution"};
+    CBoolField fld_bHBPLLP {this, "fld_bHBPLLP"};
 
 private:
     bool allowAll() const { return fld_iFillOption.value == 0; }

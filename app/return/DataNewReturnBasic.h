@@ -14,15 +14,16 @@ public:
     DataNewReturnBasic();
     ~DataNewReturnBasic() override;
 
-    CStringField fld_FirstName {this, "fld_FirstName", "", 30};
-    CStringField fld_LastName {this, "fld_LastName", "", 30};
-    CStringField fld_SinNum {this, "fld_sin", "", 9};
+    CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(30)};
+    CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(30)};
+    CStringField fld_SinNum {this, "fld_sin", FieldOptions().maxLength(9)};
     CDateField fld_dob {this, "fld_dob"};
     CIntField fld_iProv {this, "fld_TaxPronv", 0};
     CIntField fld_nMaritalStatus {this, "fld_MaritalStatus", -1};
-    CStringField fld_FirstNameOfSpouse {this, "fld_FirstNameOfSpouse", "", 30};
-    CStringField fld_LastNameOfSpouse {this, "fld_LastNameOfSpouse", "", 30};
-    CStringField fld_SinNumOfSpouse {this, "fld_SinNumOfSpouse", "", 9};
+    CStringField fld_FirstNameOfSpouse {
+        this, "fld_FirstNameOfSpouse", FieldOptions().maxLength(30)};
+    CStringField fld_LastNameOfSpouse {this, "fld_LastNameOfSpouse", FieldOptions().maxLength(30)};
+    CStringField fld_SinNumOfSpouse {this, "fld_SinNumOfSpouse", FieldOptions().maxLength(9)};
     CDateField fld_dobSpouse {this, "fld_dobSpouse"};
     CBoolField fld_bSch3 {this, "fld_bSch3"};
     CBoolField fld_bSch4 {this, "fld_bSch4"};

@@ -17,30 +17,26 @@ public:
     int Calculate() override;
 
     CFloatField fld_BankInterest_1_Claimed {
-        this, "fld_BankInterest_1_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_BankInterest_1 {this, "fld_BankInterest_1", 0.0, 0};
+        this, "fld_BankInterest_1_Claimed", FieldOptions().calculated()};
+    CFloatField fld_BankInterest_1 {this, "fld_BankInterest_1"};
     CFloatField fld_BankInterest_2_Claimed {
-        this, "fld_BankInterest_2_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_BankInterest_2 {this, "fld_BankInterest_2", 0.0, 0};
-    CFloatField fld_BankInterest_3 {this, "fld_BankInterest_3", 0.0, 0};
+        this, "fld_BankInterest_2_Claimed", FieldOptions().calculated()};
+    CFloatField fld_BankInterest_2 {this, "fld_BankInterest_2"};
+    CFloatField fld_BankInterest_3 {this, "fld_BankInterest_3"};
     CFloatField fld_Donation_1_Claimed {
-        this, "fld_Donation_1_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Donation_1 {this, "fld_Donation_1", 0.0, 0};
+        this, "fld_Donation_1_Claimed", FieldOptions().calculated()};
+    CFloatField fld_Donation_1 {this, "fld_Donation_1"};
     CFloatField fld_Donation_2_Claimed {
-        this, "fld_Donation_2_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Donation_2 {this, "fld_Donation_2", 0.0, 0};
-    CFloatField fld_Donation_3 {this, "fld_Donation_3", 0.0, 0};
-    CFloatField fld_CapGain_1_Claimed {
-        this, "fld_CapGain_1_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CapGain_1 {this, "fld_CapGain_1", 0.0, 0};
-    CFloatField fld_CapGain_2_Claimed {
-        this, "fld_CapGain_2_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CapGain_2 {this, "fld_CapGain_2", 0.0, 0};
-    CFloatField fld_CapGain_3 {this, "fld_CapGain_3", 0.0, 0};
-    CFloatField fld_Pension_1_Claimed {
-        this, "fld_Pension_1_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Pension_1 {this, "fld_Pension_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Pension_2_Claimed {
-        this, "fld_Pension_2_Claimed", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Pension_2 {this, "fld_Pension_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_Donation_2_Claimed", FieldOptions().calculated()};
+    CFloatField fld_Donation_2 {this, "fld_Donation_2"};
+    CFloatField fld_Donation_3 {this, "fld_Donation_3"};
+    CFloatField fld_CapGain_1_Claimed {this, "fld_CapGain_1_Claimed", FieldOptions().calculated()};
+    CFloatField fld_CapGain_1 {this, "fld_CapGain_1"};
+    CFloatField fld_CapGain_2_Claimed {this, "fld_CapGain_2_Claimed", FieldOptions().calculated()};
+    CFloatField fld_CapGain_2 {this, "fld_CapGain_2"};
+    CFloatField fld_CapGain_3 {this, "fld_CapGain_3"};
+    CFloatField fld_Pension_1_Claimed {this, "fld_Pension_1_Claimed", FieldOptions().calculated()};
+    CFloatField fld_Pension_1 {this, "fld_Pension_1", FieldOptions().calculated()};
+    CFloatField fld_Pension_2_Claimed {this, "fld_Pension_2_Claimed", FieldOptions().calculated()};
+    CFloatField fld_Pension_2 {this, "fld_Pension_2", FieldOptions().calculated()};
 };

@@ -11,6 +11,6 @@ public:
     DataDlgChangeProv();
     ~DataDlgChangeProv() override;
 
-    CIntField fld_NewTaxProv {this, "fld_NewTaxProv", 0, 0, 0};
-    CIntField fld_ChgBoth {this, "fld_ChgBoth", 0, 0};
+    CIntField fld_NewTaxProv {this, "fld_NewTaxProv"};
+    CIntField fld_ChgBoth {this, "fld_ChgBoth"};
 };

@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_carrycharge_slip {
-        this, "fld_carrycharge_slip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_carrycharge_other {this, "fld_carrycharge_other", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_carrycharge_slip {this, "fld_carrycharge_slip", FieldOptions().calculated()};
+    CFloatField fld_carrycharge_other {this, "fld_carrycharge_other"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 };

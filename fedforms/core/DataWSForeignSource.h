@@ -12,7 +12,7 @@ public:
     int Calculate() override;
 
     CFloatField fld_foreginsource_fromslip {
-        this, "fld_foreginsource_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_foreginsource_other {this, "fld_foreginsource_other", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_foreginsource_fromslip", FieldOptions().calculated()};
+    CFloatField fld_foreginsource_other {this, "fld_foreginsource_other"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 };

@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_329_fromslip {
-        this, "fld_329_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_329_fromother {this, "fld_329_fromother", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_329_fromslip {this, "fld_329_fromslip", FieldOptions().calculated()};
+    CFloatField fld_329_fromother {this, "fld_329_fromother"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 };

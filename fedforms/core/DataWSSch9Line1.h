@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_1_fromslip {
-        this, "fld_1_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_1_fromother {this, "fld_1_fromother", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_1_fromslip {this, "fld_1_fromslip", FieldOptions().calculated()};
+    CFloatField fld_1_fromother {this, "fld_1_fromother"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 };

@@ -11,6 +11,6 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_6802 {this, "fld_6802", 0.0, 6802};
-    CFloatField fld_IneligiblePensionIncome {this, "fld_IneligiblePensionIncome", 0.0, 0};
+    CFloatField fld_6802 {this, "fld_6802", FieldOptions().code(6802)};
+    CFloatField fld_IneligiblePensionIncome {this, "fld_IneligiblePensionIncome"};
 };

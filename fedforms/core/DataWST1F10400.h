@@ -12,13 +12,11 @@ public:
     int Calculate() override;
 
     CFloatField fld_ws_104_fromslip_wagelossrep {
-        this, "fld_ws_104_fromslip_wagelossrep", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws_104_fromslip_wagelossrep", FieldOptions().calculated()};
     CFloatField fld_ws_104_fromslip_other {
-        this, "fld_ws_104_fromslip_other", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_104_box30_t4 {
-        this, "fld_ws_104_box30_t4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_104_other {this, "fld_ws_104_other", 0.0, 0};
-    CFloatField fld_ws_104_total {
-        this, "fld_ws_104_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_9916 {this, "fld_ws_9916", 0.0, 0};
+        this, "fld_ws_104_fromslip_other", FieldOptions().calculated()};
+    CFloatField fld_ws_104_box30_t4 {this, "fld_ws_104_box30_t4", FieldOptions().calculated()};
+    CFloatField fld_ws_104_other {this, "fld_ws_104_other"};
+    CFloatField fld_ws_104_total {this, "fld_ws_104_total", FieldOptions().calculated()};
+    CFloatField fld_ws_9916 {this, "fld_ws_9916"};
 };

@@ -11,7 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_UCCB_FromRC62 {this, "fld_UCCB_FromRC62", 0.0, 0};
-    CFloatField fld_UCCB_Other {this, "fld_UCCB_Other", 0.0, 0};
-    CFloatField fld_ws_11700 {this, "fld_ws_11700", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UCCB_FromRC62 {this, "fld_UCCB_FromRC62"};
+    CFloatField fld_UCCB_Other {this, "fld_UCCB_Other"};
+    CFloatField fld_ws_11700 {this, "fld_ws_11700", FieldOptions().calculated()};
 };

@@ -11,9 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_144_slip {
-        this, "fld_ws_144_slip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_144_other {this, "fld_ws_144_other", 0.0, 0};
-    CFloatField fld_ws_144_total {
-        this, "fld_ws_144_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_144_slip {this, "fld_ws_144_slip", FieldOptions().calculated()};
+    CFloatField fld_ws_144_other {this, "fld_ws_144_other"};
+    CFloatField fld_ws_144_total {this, "fld_ws_144_total", FieldOptions().calculated()};
 };

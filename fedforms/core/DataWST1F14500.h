@@ -11,9 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_145_slip {
-        this, "fld_ws_145_slip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_145_other {this, "fld_ws_145_other", 0.0, 0};
-    CFloatField fld_ws_145_total {
-        this, "fld_ws_145_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_145_slip {this, "fld_ws_145_slip", FieldOptions().calculated()};
+    CFloatField fld_ws_145_other {this, "fld_ws_145_other"};
+    CFloatField fld_ws_145_total {this, "fld_ws_145_total", FieldOptions().calculated()};
 };

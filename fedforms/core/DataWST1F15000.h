@@ -9,6 +9,6 @@ class DataWST1F15000 : public CWSBaseData
 public:
     DataWST1F15000();
 
-    CFloatField fld_5292 {this, "fld_5292", 0.0, 5292};
-    CFloatField fld_5293 {this, "fld_5293", 0.0, 5293};
+    CFloatField fld_5292 {this, "fld_5292", FieldOptions().code(5292)};
+    CFloatField fld_5293 {this, "fld_5293", FieldOptions().code(5293)};
 };

@@ -11,14 +11,10 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_207_fromslip {
-        this, "fld_ws_207_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_207_other {this, "fld_ws_207_other", 0.0, 0};
-    CFloatField fld_ws_207_RC267 {
-        this, "fld_ws_207_RC267", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_207_RC268 {
-        this, "fld_ws_207_RC268", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_207_RC269 {
-        this, "fld_ws_207_RC269", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_207 {this, "fld_ws_207", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_207_fromslip {this, "fld_ws_207_fromslip", FieldOptions().calculated()};
+    CFloatField fld_ws_207_other {this, "fld_ws_207_other"};
+    CFloatField fld_ws_207_RC267 {this, "fld_ws_207_RC267", FieldOptions().calculated()};
+    CFloatField fld_ws_207_RC268 {this, "fld_ws_207_RC268", FieldOptions().calculated()};
+    CFloatField fld_ws_207_RC269 {this, "fld_ws_207_RC269", FieldOptions().calculated()};
+    CFloatField fld_ws_207 {this, "fld_ws_207", FieldOptions().calculated()};
 };

@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_212fromT4 {
-        this, "fld_ws_212fromT4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_212fromother {this, "fld_ws_212fromother", 0.0, 0};
-    CFloatField fld_ws_212 {this, "fld_ws_212", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_212fromT4 {this, "fld_ws_212fromT4", FieldOptions().calculated()};
+    CFloatField fld_ws_212fromother {this, "fld_ws_212fromother"};
+    CFloatField fld_ws_212 {this, "fld_ws_212", FieldOptions().calculated()};
 };

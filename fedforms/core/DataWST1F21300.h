@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_213_rc62 {
-        this, "fld_ws_213_rc62", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_213_other {this, "fld_ws_213_other", 0.0, 0};
-    CFloatField fld_ws_213 {this, "fld_ws_213", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_213_rc62 {this, "fld_ws_213_rc62", FieldOptions().calculated()};
+    CFloatField fld_ws_213_other {this, "fld_ws_213_other"};
+    CFloatField fld_ws_213 {this, "fld_ws_213", FieldOptions().calculated()};
 };

@@ -11,8 +11,8 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_228 {this, "fld_228", true, 0.0, 228, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_217_2 {this, "fld_ws_217_2", 0.0, 0};
-    CFloatField fld_ws_217_3 {this, "fld_ws_217_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_217 {this, "fld_217", true, 0.0, 217, true, 0, 0, FileVersion::First};
+    CFloatField fld_228 {this, "fld_228", FieldOptions().code(228).calculated()};
+    CFloatField fld_ws_217_2 {this, "fld_ws_217_2"};
+    CFloatField fld_ws_217_3 {this, "fld_ws_217_3", FieldOptions().calculated()};
+    CFloatField fld_217 {this, "fld_217", FieldOptions().code(217).calculated()};
 };

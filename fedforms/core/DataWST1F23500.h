@@ -11,44 +11,33 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws235_1 {this, "fld_ws235_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_2 {this, "fld_ws235_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_3 {this, "fld_ws235_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws235_1 {this, "fld_ws235_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_2 {this, "fld_ws235_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_3 {this, "fld_ws235_3", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_20_T4AOAS {
-        this, "fld_ws235_20_T4AOAS", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_5 {this, "fld_ws235_5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_F23400 {
-        this, "fld_ws235_F23400", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_8_T4E {
-        this, "fld_ws235_8_T4E", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_F11700 {
-        this, "fld_ws235_F11700", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws235_20_T4AOAS", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_5 {this, "fld_ws235_5", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_F23400 {this, "fld_ws235_F23400", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_8_T4E {this, "fld_ws235_8_T4E", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_F11700 {this, "fld_ws235_F11700", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_RDSP_income {
-        this, "fld_ws235_RDSP_income", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws235_RDSP_income", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_UUCB_after {
-        this, "fld_ws235_UUCB_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_8 {this, "fld_ws235_8", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_F21300 {
-        this, "fld_ws235_F21300", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws235_UUCB_after", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_8 {this, "fld_ws235_8", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_F21300 {this, "fld_ws235_F21300", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_RDSP_income_repayment {
-        this, "fld_ws235_RDSP_income_repayment", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_RDSP_income_repayment_after {this,
-        "fld_ws235_RDSP_income_repayment_after",
-        false,
-        0.0,
-        0,
-        true,
-        0,
-        0,
-        FileVersion::First};
+        this, "fld_ws235_RDSP_income_repayment", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_RDSP_income_repayment_after {
+        this, "fld_ws235_RDSP_income_repayment_after", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_after_line213 {
-        this, "fld_ws235_after_line213", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws235_after_line213", FieldOptions().noEntry().calculated()};
     CFloatField fld_ws235_baseamt {
-        this, "fld_ws235_baseamt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_10 {this, "fld_ws235_10", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line18 {this, "fld_line18", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws235_12 {this, "fld_ws235_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line21 {this, "fld_line21", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws235_baseamt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_10 {this, "fld_ws235_10", FieldOptions().noEntry().calculated()};
+    CFloatField fld_line18 {this, "fld_line18", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws235_12 {this, "fld_ws235_12", FieldOptions().noEntry().calculated()};
+    CFloatField fld_line21 {this, "fld_line21", FieldOptions().noEntry().calculated()};
 
     // Written by the owner before every calculation; never stored.
     double m_dEIAddBack = 0.0;

@@ -11,11 +11,9 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_249_from_slip {
-        this, "fld_ws_249_from_slip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_249_from_T1212 {
-        this, "fld_ws_249_from_T1212", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_249_from5570 {this, "fld_ws_249_from5570", 0.0, 0};
-    CFloatField fld_ws_249_other {this, "fld_ws_249_other", 0.0, 0};
-    CFloatField fld_ws_249_total {this, "fld_ws_249_total", 0.0, 0};
+    CFloatField fld_ws_249_from_slip {this, "fld_ws_249_from_slip", FieldOptions().calculated()};
+    CFloatField fld_ws_249_from_T1212 {this, "fld_ws_249_from_T1212", FieldOptions().calculated()};
+    CFloatField fld_ws_249_from5570 {this, "fld_ws_249_from5570"};
+    CFloatField fld_ws_249_other {this, "fld_ws_249_other"};
+    CFloatField fld_ws_249_total {this, "fld_ws_249_total"};
 };

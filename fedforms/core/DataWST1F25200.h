@@ -13,8 +13,8 @@ public:
     // limit: the section 31 farm loss limit for "fld_ws_5496"; below 0.009 means no cap.
     int Calculate(double limit);
 
-    CFloatField fld_ws_5492 {this, "fld_ws_5492", 0.0, 0};
-    CFloatField fld_ws_5496 {this, "fld_ws_5496", 0.0, 0};
-    CFloatField fld_ws_252_other {this, "fld_ws_252_other", 0.0, 0};
-    CFloatField fld_ws_25200 {this, "fld_ws_25200", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_5492 {this, "fld_ws_5492"};
+    CFloatField fld_ws_5496 {this, "fld_ws_5496"};
+    CFloatField fld_ws_252_other {this, "fld_ws_252_other"};
+    CFloatField fld_ws_25200 {this, "fld_ws_25200", FieldOptions().calculated()};
 };

@@ -12,15 +12,14 @@ public:
     int Calculate() override;
 
     CFloatField fld_ws256_from_slipT4Ebox21 {
-        this, "fld_ws256_from_slipT4Ebox21", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws256_from_slipT4Ebox21", FieldOptions().calculated()};
     CFloatField fld_ws256_15percentUSSecurity {
-        this, "fld_ws256_15percentUSSecurity", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws256_foreignpension {this, "fld_ws256_foreignpension", 0.0, 0};
-    CFloatField fld_ws256_foreigninc_undertreaty {this, "fld_ws256_foreigninc_undertreaty", 0.0, 0};
-    CFloatField fld_ws256_other {this, "fld_ws256_other", 0.0, 0};
-    CFloatField fld_5285_ws256 {this, "fld_5285_ws256", 0.0, 0};
-    CFloatField fld_5344_ws256 {this, "fld_5344_ws256", 0.0, 0};
-    CFloatField fld_5507_ws256 {this, "fld_5507_ws256", 0.0, 0};
-    CFloatField fld_ws256_total {
-        this, "fld_ws256_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws256_15percentUSSecurity", FieldOptions().calculated()};
+    CFloatField fld_ws256_foreignpension {this, "fld_ws256_foreignpension"};
+    CFloatField fld_ws256_foreigninc_undertreaty {this, "fld_ws256_foreigninc_undertreaty"};
+    CFloatField fld_ws256_other {this, "fld_ws256_other"};
+    CFloatField fld_5285_ws256 {this, "fld_5285_ws256"};
+    CFloatField fld_5344_ws256 {this, "fld_5344_ws256"};
+    CFloatField fld_5507_ws256 {this, "fld_5507_ws256"};
+    CFloatField fld_ws256_total {this, "fld_ws256_total", FieldOptions().calculated()};
 };

@@ -14,10 +14,10 @@ public:
     // The amount prorated by numerator / denominator (days of the year the return covers).
     double Calculate(bool under18, int numerator, int denominator);
 
-    CBoolField fld_ws316_claim {this, "fld_ws316_claim", 0, 0};
-    CFloatField fld_ws316_1 {this, "fld_ws316_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws316_2 {this, "fld_ws316_2", 0.0, 0};
-    CFloatField fld_ws316_3 {this, "fld_ws316_3", 0.0, 0};
-    CFloatField fld_ws316_4 {this, "fld_ws316_4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws316_5 {this, "fld_ws316_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_ws316_claim {this, "fld_ws316_claim"};
+    CFloatField fld_ws316_1 {this, "fld_ws316_1", FieldOptions().calculated()};
+    CFloatField fld_ws316_2 {this, "fld_ws316_2"};
+    CFloatField fld_ws316_3 {this, "fld_ws316_3"};
+    CFloatField fld_ws316_4 {this, "fld_ws316_4", FieldOptions().calculated()};
+    CFloatField fld_ws316_5 {this, "fld_ws316_5", FieldOptions().calculated()};
 };

@@ -13,6 +13,6 @@ public:
     // Sets and returns the claim: the transferred amount times the proration ratio.
     double Calculate(double ratio);
 
-    CFloatField fld_324 {this, "fld_324", 0.0, 324};
-    CFloatField fld_claim {this, "fld_claim", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_324 {this, "fld_324", FieldOptions().code(324)};
+    CFloatField fld_claim {this, "fld_claim", FieldOptions().calculated()};
 };

@@ -11,7 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_413_fromT5006 {this, "fld_413_fromT5006", 0.0, 0};
-    CFloatField fld_413_other {this, "fld_413_other", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_413_fromT5006 {this, "fld_413_fromT5006"};
+    CFloatField fld_413_other {this, "fld_413_other"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 };

@@ -11,11 +11,10 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws437_otherthan_quebec {this, "fld_ws437_otherthan_quebec", 0.0, 0};
-    CFloatField fld_ws_5349 {this, "fld_ws_5349", 0.0, 0};
-    CFloatField fld_ws_5350 {this, "fld_ws_5350", 0.0, 0};
-    CFloatField fld_ws437_T1032 {
-        this, "fld_ws437_T1032", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws437_other {this, "fld_ws437_other", 0.0, 0};
-    CFloatField fld_ws437 {this, "fld_ws437", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws437_otherthan_quebec {this, "fld_ws437_otherthan_quebec"};
+    CFloatField fld_ws_5349 {this, "fld_ws_5349"};
+    CFloatField fld_ws_5350 {this, "fld_ws_5350"};
+    CFloatField fld_ws437_T1032 {this, "fld_ws437_T1032", FieldOptions().calculated()};
+    CFloatField fld_ws437_other {this, "fld_ws437_other"};
+    CFloatField fld_ws437 {this, "fld_ws437", FieldOptions().calculated()};
 };

@@ -46,15 +46,16 @@ public:
     static constexpr double incomeRate = 1.0 / 15.0;
 
     // British Columbia's row, under the keys of the one entry of earlier files.
-    CFloatField fld_loggingincome {this, "fld_loggingincome", 0.0, 0};
-    CFloatField fld_loggingtax {this, "fld_loggingtax", 0.0, 0};
+    CFloatField fld_loggingincome {this, "fld_loggingincome"};
+    CFloatField fld_loggingtax {this, "fld_loggingtax"};
     // Read from files of FileVersion::V66088 alone, which it moves into the row it chose.
-    CIntField fld_loggingprovince {
-        this, "fld_loggingprovince", 0, LoggingProvince::NotChosen, 0, 0, FileVersion::V66088};
+    CIntField fld_loggingprovince {this,
+        "fld_loggingprovince",
+        FieldOptions().storedSince(FileVersion::V66088).defaultValue(LoggingProvince::NotChosen)};
     CFloatField fld_logging_qc_income {
-        this, "fld_logging_qc_income", 0.0, 0, false, FileVersion::V66089, 0};
+        this, "fld_logging_qc_income", FieldOptions().noEntry().storedSince(FileVersion::V66089)};
     CFloatField fld_logging_qc_tax {
-        this, "fld_logging_qc_tax", 0.0, 0, false, FileVersion::V66089, 0};
+        this, "fld_logging_qc_tax", FieldOptions().noEntry().storedSince(FileVersion::V66089)};
 
     // The credit of the last calculation; never stored.
     double m_dCredit = 0.0;

@@ -11,9 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_1_fromslip {
-        this, "fld_ws_1_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_1_other {this, "fld_ws_1_other", 0.0, 0};
-    CFloatField fld_nbtax_total {
-        this, "fld_nbtax_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_1_fromslip {this, "fld_ws_1_fromslip", FieldOptions().calculated()};
+    CFloatField fld_ws_1_other {this, "fld_ws_1_other"};
+    CFloatField fld_nbtax_total {this, "fld_nbtax_total", FieldOptions().calculated()};
 };

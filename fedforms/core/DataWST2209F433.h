@@ -12,8 +12,7 @@ public:
     int Calculate() override;
 
     CFloatField fld_ws_nbincome_fromslip {
-        this, "fld_ws_nbincome_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_nbincome_other {this, "fld_ws_nbincome_other", 0.0, 0};
-    CFloatField fld_nbincome_total {
-        this, "fld_nbincome_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws_nbincome_fromslip", FieldOptions().calculated()};
+    CFloatField fld_ws_nbincome_other {this, "fld_ws_nbincome_other"};
+    CFloatField fld_nbincome_total {this, "fld_nbincome_total", FieldOptions().calculated()};
 };

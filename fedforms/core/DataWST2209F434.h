@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_4_fromslip {
-        this, "fld_ws_4_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_4_other {this, "fld_ws_4_other", 0.0, 0};
-    CFloatField fld_ws_434 {this, "fld_ws_434", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_4_fromslip {this, "fld_ws_4_fromslip", FieldOptions().calculated()};
+    CFloatField fld_ws_4_other {this, "fld_ws_4_other"};
+    CFloatField fld_ws_434 {this, "fld_ws_434", FieldOptions().calculated()};
 };

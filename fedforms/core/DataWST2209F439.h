@@ -12,7 +12,7 @@ public:
     int Calculate() override;
 
     CFloatField fld_ws_bsincome_fromslip {
-        this, "fld_ws_bsincome_fromslip", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_bsincome_other {this, "fld_ws_bsincome_other", 0.0, 0};
-    CFloatField fld_ws_439 {this, "fld_ws_439", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ws_bsincome_fromslip", FieldOptions().calculated()};
+    CFloatField fld_ws_bsincome_other {this, "fld_ws_bsincome_other"};
+    CFloatField fld_ws_439 {this, "fld_ws_439", FieldOptions().calculated()};
 };

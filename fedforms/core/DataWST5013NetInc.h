@@ -13,15 +13,15 @@ public:
     // Older files stored these amounts as "<key>_<entry>" on the form; entry is 1 to 5.
     void addEntryOldNames(int entry);
 
-    CFloatField fld_ws_9946 {this, "fld_ws_9946", 0.0, 0};
-    CFloatField fld_ws_9951 {this, "fld_ws_9951", 0.0, 0};
-    CFloatField fld_ws_9952 {this, "fld_ws_9952", 0.0, 0};
-    CFloatField fld_ws_netinc {this, "fld_ws_netinc", 0.0, 0};
-    CFloatField fld_ws_6765 {this, "fld_ws_6765", 0.0, 0};
-    CFloatField fld_ws_6810 {this, "fld_ws_6810", 0.0, 0};
-    CFloatField fld_ws_6808 {this, "fld_ws_6808", 0.0, 0};
-    CFloatField fld_ws_5495 {this, "fld_ws_5495", 0.0, 0};
-    CFloatField fld_ws_5507 {this, "fld_ws_5507", 0.0, 0};
-    CFloatField fld_ws_5345 {this, "fld_ws_5345", 0.0, 0};
-    CFloatField fld_ws_5354 {this, "fld_ws_5354", 0.0, 0};
+    CFloatField fld_ws_9946 {this, "fld_ws_9946"};
+    CFloatField fld_ws_9951 {this, "fld_ws_9951"};
+    CFloatField fld_ws_9952 {this, "fld_ws_9952"};
+    CFloatField fld_ws_netinc {this, "fld_ws_netinc"};
+    CFloatField fld_ws_6765 {this, "fld_ws_6765"};
+    CFloatField fld_ws_6810 {this, "fld_ws_6810"};
+    CFloatField fld_ws_6808 {this, "fld_ws_6808"};
+    CFloatField fld_ws_5495 {this, "fld_ws_5495"};
+    CFloatField fld_ws_5507 {this, "fld_ws_5507"};
+    CFloatField fld_ws_5345 {this, "fld_ws_5345"};
+    CFloatField fld_ws_5354 {this, "fld_ws_5354"};
 };

@@ -11,8 +11,7 @@ public:
 
     int Calculate() override;
 
-    CFloatField fld_ws_earnincome {
-        this, "fld_ws_earnincome", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_adjustment {this, "fld_ws_adjustment", 0.0, 0};
-    CFloatField fld_ws_total {this, "fld_ws_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_ws_earnincome {this, "fld_ws_earnincome", FieldOptions().calculated()};
+    CFloatField fld_ws_adjustment {this, "fld_ws_adjustment"};
+    CFloatField fld_ws_total {this, "fld_ws_total", FieldOptions().calculated()};
 };

@@ -14,7 +14,7 @@ public:
     // False when consent is given and the two addresses differ beyond letter case.
     bool validate() const;
 
-    CBoolField fld_bAgreeTPEmail {this, "fld_bAgreeTPEmail", 0, 0};
-    CStringField fld_TPEmail1 {this, "fld_TPEmail1", 0, "", 80, FileVersion::First};
-    CStringField fld_TPEmail2 {this, "fld_TPEmail2", 0, "", 80, FileVersion::First};
+    CBoolField fld_bAgreeTPEmail {this, "fld_bAgreeTPEmail"};
+    CStringField fld_TPEmail1 {this, "fld_TPEmail1", FieldOptions().maxLength(80)};
+    CStringField fld_TPEmail2 {this, "fld_TPEmail2", FieldOptions().maxLength(80)};
 };

@@ -17,12 +17,12 @@ public:
     // The items other than "other medical expenses": a typed total cannot go below them.
     double itemisedBeforeOther() const;
 
-    CFloatField fld_attcare {this, "fld_attcare", 0.0, 0};
-    CFloatField fld_van {this, "fld_van", 0.0, 0};
-    CFloatField fld_move {this, "fld_move", 0.0, 0};
-    CFloatField fld_other_fromslip {this, "fld_other_fromslip", 0.0, 0};
-    CFloatField fld_other {this, "fld_other", 0.0, 0};
-    CFloatField fld_total {this, "fld_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_attcare {this, "fld_attcare"};
+    CFloatField fld_van {this, "fld_van"};
+    CFloatField fld_move {this, "fld_move"};
+    CFloatField fld_other_fromslip {this, "fld_other_fromslip"};
+    CFloatField fld_other {this, "fld_other"};
+    CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
 
 private:
     double m_dWorkedOutTotal = 0.0;

@@ -33,29 +33,29 @@ public:
         const char *text,
         std::list<CString> &messages);
 
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_2 {this, "fld_2", true, 0.0, 59140, false, 0, 1, FileVersion::First};
-    CFloatField fld_ColB_Edu_Month {this, "fld_ColB_Edu_Month", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", false, 0.0, 59160, true, 0, 1, FileVersion::First};
-    CFloatField fld_ColC_Edu_Month {this, "fld_ColC_Edu_Month", 0.0, 0};
-    CFloatField fld_4 {this, "fld_4", false, 0.0, 59180, true, 0, 1, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_9 {this, "fld_9", false, 0.0, 9, true, 0, 0, FileVersion::First};
-    CFloatField fld_10 {this, "fld_10", false, 0.0, 10, true, 0, 0, FileVersion::First};
-    CFloatField fld_11 {this, "fld_11", false, 0.0, 11, true, 0, 0, FileVersion::First};
-    CFloatField fld_12 {this, "fld_12", false, 0.0, 12, true, 0, 0, FileVersion::First};
-    CFloatField fld_13 {this, "fld_13", false, 0.0, 13, true, 0, 0, FileVersion::First};
-    CFloatField fld_14 {this, "fld_14", false, 0.0, 14, true, 0, 0, FileVersion::First};
-    CFloatField fld_15 {this, "fld_15", false, 0.0, 15, true, 0, 0, FileVersion::First};
-    CFloatField fld_16 {this, "fld_16", false, 0.0, 16, true, 0, 0, FileVersion::First};
-    CFloatField fld_17 {this, "fld_17", false, 0.0, 17, true, 0, 0, FileVersion::First};
-    CFloatField fld_18 {this, "fld_18", false, 0.0, 18, true, 0, 0, FileVersion::First};
-    CFloatField fld_19 {this, "fld_19", false, 0.0, 19, true, 0, 0, FileVersion::First};
-    CFloatField fld_20 {this, "fld_20", true, 0.0, 59200, false, 0, 1, FileVersion::First};
-    CFloatField fld_21 {this, "fld_21", false, 0.0, 21, true, 0, 0, FileVersion::First};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(59140).extra(1)};
+    CFloatField fld_ColB_Edu_Month {this, "fld_ColB_Edu_Month"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(59160).noEntry().calculated().extra(1)};
+    CFloatField fld_ColC_Edu_Month {this, "fld_ColC_Edu_Month"};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(59180).noEntry().calculated().extra(1)};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).noEntry().calculated()};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
+    CFloatField fld_9 {this, "fld_9", FieldOptions().code(9).noEntry().calculated()};
+    CFloatField fld_10 {this, "fld_10", FieldOptions().code(10).noEntry().calculated()};
+    CFloatField fld_11 {this, "fld_11", FieldOptions().code(11).noEntry().calculated()};
+    CFloatField fld_12 {this, "fld_12", FieldOptions().code(12).noEntry().calculated()};
+    CFloatField fld_13 {this, "fld_13", FieldOptions().code(13).noEntry().calculated()};
+    CFloatField fld_14 {this, "fld_14", FieldOptions().code(14).noEntry().calculated()};
+    CFloatField fld_15 {this, "fld_15", FieldOptions().code(15).noEntry().calculated()};
+    CFloatField fld_16 {this, "fld_16", FieldOptions().code(16).noEntry().calculated()};
+    CFloatField fld_17 {this, "fld_17", FieldOptions().code(17).noEntry().calculated()};
+    CFloatField fld_18 {this, "fld_18", FieldOptions().code(18).noEntry().calculated()};
+    CFloatField fld_19 {this, "fld_19", FieldOptions().code(19).noEntry().calculated()};
+    CFloatField fld_20 {this, "fld_20", FieldOptions().code(59200).extra(1)};
+    CFloatField fld_21 {this, "fld_21", FieldOptions().code(21).noEntry().calculated()};
 
     // Box 32005 of the federal Schedule 11: every month of study counts as full-time. Not stored.
     bool m_bFedBox32005 = false;

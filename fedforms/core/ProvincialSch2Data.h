@@ -40,15 +40,15 @@ public:
     void takeSpouseAmounts(CProvincialTaxManager &spouse);
     void takeSpouseDeductions(CProvincialTaxManager &spouse);
 
-    CBoolField fld_overwrite_5902 {0, 0};
+    CBoolField fld_overwrite_5902 {};
     // The spouse's figures, copied from their return on a coupled return.
-    WrittenByCalculation<CFloatField> fld_SpF26000 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    WrittenByCalculation<CFloatField> fld_SpF58040 {0.0, 0};
-    WrittenByCalculation<CFloatField> fld_SpLine24 {0.0, 0};
-    WrittenByCalculation<CFloatField> fld_SpF58560 {0.0, 0};
-    CFloatField fld_b4F59120 {false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_59120 {false, 0.0, 59120, true, 0, 1, FileVersion::First};
-    CFloatField fld_result {false, 0.0, 0, true, 0, 0, FileVersion::First};
+    WrittenByCalculation<CFloatField> fld_SpF26000 {FieldOptions().noEntry().calculated()};
+    WrittenByCalculation<CFloatField> fld_SpF58040 {};
+    WrittenByCalculation<CFloatField> fld_SpLine24 {};
+    WrittenByCalculation<CFloatField> fld_SpF58560 {};
+    CFloatField fld_b4F59120 {FieldOptions().noEntry().calculated()};
+    CFloatField fld_59120 {FieldOptions().code(59120).noEntry().calculated().extra(1)};
+    CFloatField fld_result {FieldOptions().noEntry().calculated()};
 
     // Lines 59050 and 59070, and the spouse's taxable income as the province's brackets count it.
     CFloatField &pensionLine() const { return *m_lines.pension; }

@@ -14,10 +14,10 @@ class CTaxData_Form;
 struct RenovationExpense
 {
     CDateField date {0, 0};
-    CStringField supplier {0, "", 40, FileVersion::First};
-    CStringField gstNumber {0, "", 20, FileVersion::First};
-    CStringField description {0, "", 80, FileVersion::First};
-    CFloatField amount {0.0, 0};
+    CStringField supplier {FieldOptions().maxLength(40)};
+    CStringField gstNumber {FieldOptions().maxLength(20)};
+    CStringField description {FieldOptions().maxLength(80)};
+    CFloatField amount {};
 
     // Registers the rows with form in row order, each row's cells in the order above.
     static void registerRows(CTaxData_Form &form, RenovationExpense *rows, int count);

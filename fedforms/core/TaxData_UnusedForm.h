@@ -13,13 +13,13 @@ public:
     TaxData_UnusedForm();
     ~TaxData_UnusedForm() override;
 
-    CIntField fld_separate90_notused {this, "fld_separate90_notused", -1, 0};
-    CIntField fld_prison90 {this, "fld_prison90", -1, 0};
-    CIntField fld_child18 {this, "fld_child18", -1, 0};
-    CFloatField fld_Tax46 {this, "fld_Tax46", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Tax46_spouse {this, "fld_Tax46_spouse", 0.0, 0};
-    CFloatField fld_NonRefCredit {
-        this, "fld_NonRefCredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CIntField fld_separate90_notused {
+        this, "fld_separate90_notused", FieldOptions().defaultValue(-1)};
+    CIntField fld_prison90 {this, "fld_prison90", FieldOptions().defaultValue(-1)};
+    CIntField fld_child18 {this, "fld_child18", FieldOptions().defaultValue(-1)};
+    CFloatField fld_Tax46 {this, "fld_Tax46", FieldOptions().calculated()};
+    CFloatField fld_Tax46_spouse {this, "fld_Tax46_spouse"};
+    CFloatField fld_NonRefCredit {this, "fld_NonRefCredit", FieldOptions().calculated()};
     CFloatField fld_NonRefCredit_spouse {
-        this, "fld_NonRefCredit_spouse", true, 0.0, 496, false, 0, 1, FileVersion::First};
+        this, "fld_NonRefCredit_spouse", FieldOptions().code(496).extra(1)};
 };

@@ -29,11 +29,12 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::V65700};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_19 {this, "box_19", 0.0, 19};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_21 {this, "box_21", 0.0, 21};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
-    CFloatField box_23 {this, "box_23", 0.0, 23};
+    CStringField box_title {
+        this, "box_title", FieldOptions().storedSince(FileVersion::V65700).maxLength(80)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_19 {this, "box_19", FieldOptions().code(19)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_21 {this, "box_21", FieldOptions().code(21)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
+    CFloatField box_23 {this, "box_23", FieldOptions().code(23)};
 };

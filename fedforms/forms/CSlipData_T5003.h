@@ -23,16 +23,27 @@ public:
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     void GetDisplayName(CString &name) override;
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::V65700};
-    CFloatField box_3 {this, "box_3", 0.0, 3, false, FileVersion::V65832, 0};
-    CFloatField box_4 {this, "box_4", 0.0, 4, false, FileVersion::V65832, 0};
-    CFloatField box_5 {this, "box_5", 0.0, 5, false, FileVersion::V65832, 0};
-    CFloatField box_6 {this, "box_6", 0.0, 6, false, FileVersion::V65832, 0};
-    CFloatField box_7 {this, "box_7", 0.0, 7, false, FileVersion::V65832, 0};
-    CFloatField box_8 {this, "box_8", 0.0, 8, false, FileVersion::V65832, 0};
-    CFloatField box_9 {this, "box_9", 0.0, 9, false, FileVersion::V65832, 0};
-    CFloatField box_10 {this, "box_10", 0.0, 10, false, FileVersion::V65832, 0};
-    CFloatField box_11 {this, "box_11", 0.0, 11};
-    CFloatField box_13 {this, "box_13", 0.0, 13, false, FileVersion::V65832, 0};
-    CFloatField box_14 {this, "box_14", 0.0, 14, false, FileVersion::V65832, 0};
+    CStringField box_title {
+        this, "box_title", FieldOptions().storedSince(FileVersion::V65700).maxLength(80)};
+    CFloatField box_3 {
+        this, "box_3", FieldOptions().code(3).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_4 {
+        this, "box_4", FieldOptions().code(4).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_5 {
+        this, "box_5", FieldOptions().code(5).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_6 {
+        this, "box_6", FieldOptions().code(6).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_7 {
+        this, "box_7", FieldOptions().code(7).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_8 {
+        this, "box_8", FieldOptions().code(8).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_9 {
+        this, "box_9", FieldOptions().code(9).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_10 {
+        this, "box_10", FieldOptions().code(10).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_11 {this, "box_11", FieldOptions().code(11)};
+    CFloatField box_13 {
+        this, "box_13", FieldOptions().code(13).noEntry().storedSince(FileVersion::V65832)};
+    CFloatField box_14 {
+        this, "box_14", FieldOptions().code(14).noEntry().storedSince(FileVersion::V65832)};
 };

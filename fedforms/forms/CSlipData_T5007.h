@@ -32,12 +32,15 @@ public:
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::V65700};
+    CStringField box_title {
+        this, "box_title", FieldOptions().storedSince(FileVersion::V65700).maxLength(80)};
     // Province that issued the slip, 0 while none is chosen.
-    CIntField prov {this, "prov", 0, 0, 0, 0, FileVersion::V65700};
-    CBoolField fld_bIsIndian {this, "fld_bIsIndian", 0, 0, 0, 0, FileVersion::V65986};
-    CFloatField box_10 {this, "box_10", 0.0, 10};
-    CFloatField box_11 {this, "box_11", 0.0, 11};
+    CIntField prov {this, "prov", FieldOptions().storedSince(FileVersion::V65700)};
+    CBoolField fld_bIsIndian {
+        this, "fld_bIsIndian", FieldOptions().storedSince(FileVersion::V65986)};
+    CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
+    CFloatField box_11 {this, "box_11", FieldOptions().code(11)};
     // A ratio from 0 to 1; the return keeps the smallest of the Manitoba slips.
-    CFloatField box_14 {this, "box_14", 0.0, 14, false, FileVersion::V65694, 0};
+    CFloatField box_14 {
+        this, "box_14", FieldOptions().code(14).noEntry().storedSince(FileVersion::V65694)};
 };

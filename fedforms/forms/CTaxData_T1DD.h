@@ -20,15 +20,15 @@ public:
     // copies, so the form writes no barcode lines of its own.
     int Calculate01();
 
-    CStringField fld_firstname {this, "fld_firstname", 0, "", 80, FileVersion::First};
-    CStringField fld_lastname {this, "fld_lastname", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 20, FileVersion::First};
-    CStringField fld_addr {this, "fld_addr", 0, "", 160, FileVersion::First};
-    CStringField fld_pobox {this, "fld_pobox", 0, "", 40, FileVersion::First};
-    CStringField fld_city {this, "fld_city", 0, "", 60, FileVersion::First};
-    CIntField fld_prov {this, "fld_prov", 0, 0, 0};
-    CStringField fld_postcode {this, "fld_postcode", 0, "", 12, FileVersion::First};
-    CStringField fld_460 {this, "fld_460", 460, "", 10, FileVersion::First};
-    CStringField fld_461 {this, "fld_461", 461, "", 10, FileVersion::First};
-    CStringField fld_462 {this, "fld_462", 462, "", 20, FileVersion::First};
+    CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(80)};
+    CStringField fld_lastname {this, "fld_lastname", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(20)};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(160)};
+    CStringField fld_pobox {this, "fld_pobox", FieldOptions().maxLength(40)};
+    CStringField fld_city {this, "fld_city", FieldOptions().maxLength(60)};
+    CIntField fld_prov {this, "fld_prov"};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(12)};
+    CStringField fld_460 {this, "fld_460", FieldOptions().code(460).maxLength(10)};
+    CStringField fld_461 {this, "fld_461", FieldOptions().code(461).maxLength(10)};
+    CStringField fld_462 {this, "fld_462", FieldOptions().code(462).maxLength(20)};
 };

@@ -77,24 +77,25 @@ public:
     struct PartnershipRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField name {this, "name", "", 80};
-        CStringField address {this, "address", "", 80};
-        CStringField cityprov {this, "cityprov", "", 40};
-        CStringField postcode {this, "postcode", "", 10};
+        CStringField name {this, "name", FieldOptions().maxLength(80)};
+        CStringField address {this, "address", FieldOptions().maxLength(80)};
+        CStringField cityprov {this, "cityprov", FieldOptions().maxLength(40)};
+        CStringField postcode {this, "postcode", FieldOptions().maxLength(10)};
         CDateField begin {this, "begin", 3};
         CDateField end {this, "end", 3};
-        CStringField partnershipID {this, "partnershipID", "", 12};
-        CStringField industrycode {this, "industrycode", "", 8};
-        CStringField taxshelterID {this, "taxshelterID", "", 12};
+        CStringField partnershipID {this, "partnershipID", FieldOptions().maxLength(12)};
+        CStringField industrycode {this, "industrycode", FieldOptions().maxLength(8)};
+        CStringField taxshelterID {this, "taxshelterID", FieldOptions().maxLength(12)};
         // The ownership share, a percentage.
         CFloatField share {
-            this, "share", TypedHold::percentage(), true, 0.0, 0, false, 1, 0, FileVersion::First};
-        CStringField GSTNumber {this, "GSTNumber", 0, "", 20, FileVersion::V65956};
-        CBoolField lastyear {this, "lastyear", 0, 0};
-        CIntField accountmethod {this, "accountmethod", -1, 0};
-        CIntField businesstype {this, "businesstype", -1, 0};
-        CFloatField grossincome {this, "grossincome", 0.0, 0};
-        CFloatField netincome {this, "netincome", false, 0.0, 0, false, 0, 0, FileVersion::First};
+            this, "share", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+        CStringField GSTNumber {
+            this, "GSTNumber", FieldOptions().storedSince(FileVersion::V65956).maxLength(20)};
+        CBoolField lastyear {this, "lastyear"};
+        CIntField accountmethod {this, "accountmethod", FieldOptions().defaultValue(-1)};
+        CIntField businesstype {this, "businesstype", FieldOptions().defaultValue(-1)};
+        CFloatField grossincome {this, "grossincome"};
+        CFloatField netincome {this, "netincome", FieldOptions().noEntry()};
     };
     FieldRows<PartnershipRow, 5> fld_partnership_rows {this, "fld"};
     OwnWorksheet<DataWST5013NetInc> fld_ws_netincome_1 {this, "fld_ws_netincome_1"};

@@ -20,15 +20,15 @@ class CWizData_Dependant : public CTaxData_Form
 public:
     struct DependantRow
     {
-        CStringField fld_firstname {"", 80};
-        CStringField fld_lastname {"", 80};
-        CIntField fld_relation {0, 1};
+        CStringField fld_firstname {FieldOptions().maxLength(80)};
+        CStringField fld_lastname {FieldOptions().maxLength(80)};
+        CIntField fld_relation {FieldOptions().attr(FieldAttr::Keep)};
         CDateField fld_dob {0};
-        CFloatField fld_netinc {0.0, 0};
-        CIntField fld_Infirm {0, 1};
-        CStringField fld_infirmnature {"", 80};
-        CStringField fld_addr {"", 160};
-        CIntField fld_iProv {0, 1};
+        CFloatField fld_netinc {};
+        CIntField fld_Infirm {FieldOptions().attr(FieldAttr::Keep)};
+        CStringField fld_infirmnature {FieldOptions().maxLength(80)};
+        CStringField fld_addr {FieldOptions().maxLength(160)};
+        CIntField fld_iProv {FieldOptions().attr(FieldAttr::Keep)};
     };
 
     CWizData_Dependant();

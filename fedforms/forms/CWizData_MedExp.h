@@ -23,10 +23,10 @@ class CWizData_MedExp : public CTaxData_Form
 public:
     struct DependantRow
     {
-        CStringField fld_fn {"", 40};
-        CStringField fld_ln {"", 40};
+        CStringField fld_fn {FieldOptions().maxLength(40)};
+        CStringField fld_ln {FieldOptions().maxLength(40)};
         CDateField fld_bdate {0};
-        CIntField fld_relation {-1, 0};
+        CIntField fld_relation {FieldOptions().defaultValue(-1)};
     };
 
     // The numbers of the taxpayer's and the spouse's rows; dependant k's row is k (1 to 12).
@@ -51,11 +51,11 @@ public:
 
     // Attendant care is claimed over the federal or provincial limit.
     CBoolField fld_disabled_nodisablityclaim_me {0};
-    CStringField fld_fn_me {"", 40};
-    CStringField fld_ln_me {"", 40};
+    CStringField fld_fn_me {FieldOptions().maxLength(40)};
+    CStringField fld_ln_me {FieldOptions().maxLength(40)};
     CDateField fld_bdate_me {0};
-    CStringField fld_fn_spouse {"", 40};
-    CStringField fld_ln_spouse {"", 40};
+    CStringField fld_fn_spouse {FieldOptions().maxLength(40)};
+    CStringField fld_ln_spouse {FieldOptions().maxLength(40)};
     CDateField fld_bdate_spouse {0};
     // Dependant k (1 to 12) is row k - 1.
     DependantRow m_dependants[12];

@@ -10,9 +10,9 @@
 struct StatementAssetRow : FieldRow
 {
     using FieldRow::FieldRow;
-    CFloatField classNumber {this, "1", 0.0, 0};
-    CStringField details {this, "2", 0, "", 80, FileVersion::First};
-    CFloatField amount {this, "3", 0.0, 0};
-    CFloatField personalPart {this, "4", 0.0, 0};
-    CFloatField businessPart {this, "5", 0.0, 0};
+    CFloatField classNumber {this, "1"};
+    CStringField details {this, "2", FieldOptions().maxLength(80)};
+    CFloatField amount {this, "3"};
+    CFloatField personalPart {this, "4"};
+    CFloatField businessPart {this, "5"};
 };

@@ -26,7 +26,7 @@ public:
     // "fld_<column>_<row>"; the file holds columns 1 to 10 of every row before the rest.
     struct Row
     {
-        CFloatField classNumber {true, 0.0, 0, false, 1, 0, FileVersion::First}; // column 1
+        CFloatField classNumber {FieldOptions().attr(FieldAttr::Keep)}; // column 1
         CFloatField uccStart; // 2
         CFloatField additions; // 3
         CFloatField additionsDiep; // 4
@@ -43,14 +43,15 @@ public:
         CFloatField halfYear; // 15
         CFloatField base; // 16
         CBoolField rateOverride;
-        CPercentField rate {0.0, 0, false, FileVersion::First}; // 17
+        CPercentField rate {FieldOptions().noEntry()}; // 17
         CBoolField claimOverride;
         CFloatField claim; // 18: the claim used, as printed
         CFloatField uccEnd; // 19
         // The person's own claim while the tick stands, kept as typed whatever column 18 uses of
         // it. A record from before it was kept reads it as notTyped: the typed figure is then the
         // one column 18 holds.
-        CFloatField typedClaim {notTyped, 0, true, FileVersion::V66082};
+        CFloatField typedClaim {
+            FieldOptions().storedSince(FileVersion::V66082).defaultValue(notTyped)};
         // Whether typedClaim holds the person's figure rather than notTyped.
         bool claimTyped() const { return typedClaim.value >= 0.0; }
         // The typed figure, none while the row claims without one.
@@ -137,11 +138,11 @@ public:
     // Whether any row from the given one on holds a class.
     bool hasClassFromRow(int number) const;
 
-    CIntField fld_extra_cca {-1, 0};
-    CIntField fld_extra_cca_count {-1, 0};
-    CFloatField fld_cca_usehome {0.0, 0};
-    CFloatField fld_a_cca {0.0, 0};
-    CFloatField fld_a_cca_forprint {0.0, 0};
+    CIntField fld_extra_cca {FieldOptions().defaultValue(-1)};
+    CIntField fld_extra_cca_count {FieldOptions().defaultValue(-1)};
+    CFloatField fld_cca_usehome {};
+    CFloatField fld_a_cca {};
+    CFloatField fld_a_cca_forprint {};
 
 protected:
     // Bit n - 1 for row n; set by holdBackClaim, cleared by every calculation of the rows, never

@@ -11,12 +11,12 @@
 struct StatementCoOwnerRow : FieldRow
 {
     using FieldRow::FieldRow;
-    CStringField name {this, "name", 0, "", 40, FileVersion::First};
-    CStringField lastname {this, "lastname", 0, "", 40, FileVersion::First};
-    CIntField iprov {this, "iprov", 0, 0, 0};
-    CStringField postcode {this, "postcode", 0, "", 6, FileVersion::First};
-    CStringField addr {this, "addr", 0, "", 80, FileVersion::First};
-    CFloatField netincome {this, "netincome", 0.0, 0};
+    CStringField name {this, "name", FieldOptions().maxLength(40)};
+    CStringField lastname {this, "lastname", FieldOptions().maxLength(40)};
+    CIntField iprov {this, "iprov"};
+    CStringField postcode {this, "postcode", FieldOptions().maxLength(6)};
+    CStringField addr {this, "addr", FieldOptions().maxLength(80)};
+    CFloatField netincome {this, "netincome"};
     CPercentField percent {
-        this, "percent", TypedHold::percentage(), true, 0.0, 0, false, 1, 0, FileVersion::First};
+        this, "percent", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
 };

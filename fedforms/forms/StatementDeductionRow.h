@@ -10,6 +10,6 @@
 struct StatementDeductionRow : FieldRow
 {
     using FieldRow::FieldRow;
-    CStringField partnership_spec {this, "partnership_spec", 0, "", 80, FileVersion::First};
-    CFloatField partnership {this, "partnership", 0.0, 0};
+    CStringField partnership_spec {this, "partnership_spec", FieldOptions().maxLength(80)};
+    CFloatField partnership {this, "partnership"};
 };

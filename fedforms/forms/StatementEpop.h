@@ -28,15 +28,15 @@ public:
     // One person or partnership, stored as "fld_epop_<column>_<row>".
     struct Row
     {
-        CStringField name {0, "", 80, FileVersion::First};
-        CStringField id {0, "", 20, FileVersion::First};
-        CPercentField pcnt {0.0, 0, false, FileVersion::First};
+        CStringField name {FieldOptions().maxLength(80)};
+        CStringField id {FieldOptions().maxLength(20)};
+        CPercentField pcnt {FieldOptions().noEntry()};
     };
     // 1 to kRows.
     Row &epopRow(int number) { return m_rows[std::size_t(number - 1)]; }
 
-    CPercentField fld_epop_pcnt_total {0.0, 0, false, FileVersion::First};
-    CFloatField fld_epop_limit {0.0, 0};
+    CPercentField fld_epop_pcnt_total {FieldOptions().noEntry()};
+    CFloatField fld_epop_limit {};
 
 private:
     std::array<Row, kRows> m_rows;

@@ -39,16 +39,17 @@ std::optional<double> StatementVehicles::salesTaxRateIn(ENUMTYPE_PROVINCE provin
 
 void StatementVehicles::startSalesTaxRates(double rate)
 {
-    for (int number = 1; number <= kVehicles; ++number) {
-        vehicle(number).salesTaxRate.value = rate;
-        m_givenRates[number - 1] = rate;
-    }
+    for (Vehicle &v : m_vehicles)
+        v.salesTaxRate = rate;
 }
 
 void StatementVehicles::takeStoredSalesTaxRates(ENUMTYPE_PROVINCE province)
 {
-    if (const std::optional<double> rate = salesTaxRateIn(province))
-        m_givenRates.fill(*rate);
+    // The older releases gave a vehicle its province's rate, as this one does.
+    if (const std::optional<double> rate = salesTaxRateIn(province)) {
+        for (Vehicle &v : m_vehicles)
+            v.salesTaxRate.tellFigure(*rate);
+    }
 }
 
 void StatementVehicles::defaultSalesTaxRates(ENUMTYPE_PROVINCE province)
@@ -56,14 +57,11 @@ void StatementVehicles::defaultSalesTaxRates(ENUMTYPE_PROVINCE province)
     const std::optional<double> rate = salesTaxRateIn(province);
     if (!rate)
         return;
-    for (int number = 1; number <= kVehicles; ++number) {
-        CPercentField &shown = vehicle(number).salesTaxRate;
-        double &given = m_givenRates[number - 1];
+    for (Vehicle &v : m_vehicles) {
         // A rate the person typed stays theirs, the province's own rate too.
-        if (shown.typedByPerson() || amountsDiffer(shown.value, given))
+        if (v.salesTaxRate.personsEntryWins(true, CField::OlderRelease::CouldWriteIt))
             continue;
-        shown.value = *rate;
-        given = *rate;
+        v.salesTaxRate = *rate;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CPercentField.h"
 #include "CStringField.h"
 #include "EnumTypes.h"
+#include "RuleFigure.h"
 
 #include <array>
 #include <optional>
@@ -24,14 +25,15 @@ public:
     {
         CFloatField businessKm, totalKm, fuel, interest, insurance, licence, repairs, leasing,
             electricity, other1;
-        CStringField other1Text {0, "", 80, FileVersion::First};
+        CStringField other1Text {FieldOptions().maxLength(80)};
         CFloatField other2;
-        CStringField other2Text {0, "", 80, FileVersion::First};
+        CStringField other2Text {FieldOptions().maxLength(80)};
         CFloatField totalExpenses, businessPart, parking, extraInsurance, allowable;
         CFloatField interestPaid, interestLimit, interestPerDay, interestDays, interestAvailable;
         CFloatField priceBase, monthlyBase, ceilingBase;
         CFloatField leaseCharges, leaseDeductedBefore, leaseDays, listPrice;
-        CPercentField salesTaxRate {0.0, 0, false, FileVersion::First};
+        // The rate the statement gave the vehicle (its province's) unless the person typed another.
+        RuleFigure<CPercentField> salesTaxRate {FieldOptions().noEntry()};
         CFloatField line24, line23OrBase, line26, line25, line21Copy, line27, line28;
     };
 
@@ -74,6 +76,4 @@ private:
     void defaultSalesTaxRates(ENUMTYPE_PROVINCE province);
 
     std::array<Vehicle, kVehicles> m_vehicles;
-    // The rate each vehicle was last given rather than typed; a rate that differs was typed.
-    std::array<double, kVehicles> m_givenRates {};
 };

@@ -28,62 +28,61 @@ public:
     bool hadElectedIncomeToPayCPP();
     bool hadElectedF399IncomeToPayCPP();
 
-    CStringField fld_name {this, "fld_name", "", 160};
-    CStringField fld_firstname {this, "fld_firstname", "", 80};
-    CStringField fld_addr {this, "fld_addr", "", 160};
-    CStringField fld_SIN {this, "fld_SIN", "", 20};
-    CStringField fld_postcode {this, "fld_postcode", "", 20};
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_4 {this, "fld_4", false, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8_a {this, "fld_8_a", 0.0, 0};
-    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line9 {this, "fld_Line9", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_qpp_9_a {this, "fld_qpp_9_a", 0.0, 0};
-    CFloatField fld_qpp_9 {this, "fld_qpp_9", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_max_earning {
-        this, "fld_max_earning", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_LesserAmt {
-        this, "fld_LesserAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F50373 {this, "fld_F50373", 0.0, 0};
-    CBoolField fld_ws_earning_elect_overwrite {this, "fld_ws_earning_elect_overwrite", 0, 0};
-    CFloatField fld_F50399 {this, "fld_F50399", 0.0, 0};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(160)};
+    CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(80)};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(160)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(20)};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(20)};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).noEntry().calculated()};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).noEntry().calculated()};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_8_a {this, "fld_8_a"};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
+    CFloatField fld_Line9 {this, "fld_Line9", FieldOptions().noEntry().calculated()};
+    CFloatField fld_qpp_9_a {this, "fld_qpp_9_a"};
+    CFloatField fld_qpp_9 {this, "fld_qpp_9", FieldOptions().noEntry().calculated()};
+    CFloatField fld_max_earning {this, "fld_max_earning", FieldOptions().noEntry().calculated()};
+    CFloatField fld_LesserAmt {this, "fld_LesserAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F50373 {this, "fld_F50373"};
+    CBoolField fld_ws_earning_elect_overwrite {this, "fld_ws_earning_elect_overwrite"};
+    CFloatField fld_F50399 {this, "fld_F50399"};
     // Part B: one employment, its type and its earnings and contributions.
     struct EmploymentRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField detail {this, "emp_detail", "", 80};
-        CStringField type {this, "emp_type", "", 1};
-        CFloatField t4Earnings {this, "t4_earning", 0.0, 0};
-        CFloatField otherEarnings {this, "emp_earning", 0.0, 0};
-        CFloatField cpp {this, "emp_CPP_deduct", 0.0, 0};
-        CFloatField qpp {this, "emp_QPP_deduct", 0.0, 0};
+        CStringField detail {this, "emp_detail", FieldOptions().maxLength(80)};
+        CStringField type {this, "emp_type", FieldOptions().maxLength(1)};
+        CFloatField t4Earnings {this, "t4_earning"};
+        CFloatField otherEarnings {this, "emp_earning"};
+        CFloatField cpp {this, "emp_CPP_deduct"};
+        CFloatField qpp {this, "emp_QPP_deduct"};
     };
     FieldRows<EmploymentRow, 6> fld_emp_rows {this, "fld"};
     CFloatField fld_t4_earning_total {
-        this, "fld_t4_earning_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_t4_earning_total", FieldOptions().noEntry().calculated()};
     CFloatField fld_emp_earning_total {
-        this, "fld_emp_earning_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_emp_earning_total", FieldOptions().noEntry().calculated()};
     CFloatField fld_emp_CPP_deduct_total {
-        this, "fld_emp_CPP_deduct_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_emp_CPP_deduct_total", FieldOptions().noEntry().calculated()};
     CFloatField fld_emp_QPP_deduct_total {
-        this, "fld_emp_QPP_deduct_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_emp_QPP_deduct_total", FieldOptions().noEntry().calculated()};
     // One reserve or other income brought into self-employed earnings.
     struct ReserveRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField detail {this, "detail", "", 80};
-        CFloatField earnings {this, "earning", 0.0, 0};
+        CStringField detail {this, "detail", FieldOptions().maxLength(80)};
+        CFloatField earnings {this, "earning"};
     };
     FieldRows<ReserveRow, 4> fld_reserve_rows {this, "fld_reserve"};
     CFloatField fld_reserve_earning_total {
-        this, "fld_reserve_earning_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_reserve_earning_total", FieldOptions().noEntry().calculated()};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
-    CStringField fld_SignPhone {this, "fld_SignPhone", "(000)-0000000", 20};
+    CStringField fld_SignPhone {
+        this, "fld_SignPhone", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
 
     // Copied from Schedule 8 or RC381 before each calculation; -100 when the return has neither.
     int m_iCPT30Filed = -100;

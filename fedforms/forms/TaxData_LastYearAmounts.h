@@ -24,13 +24,13 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CFloatField fld_RRSP_limit {this, "fld_RRSP_limit", 0.0, 0};
-    CFloatField fld_RRSP_Unused {this, "fld_RRSP_Unused", 0.0, 0};
-    CFloatField fld_RRSP_HBPRepay {this, "fld_RRSP_HBPRepay", 0.0, 0};
-    CFloatField fld_RRSP_LLPRepay {this, "fld_RRSP_LLPRepay", 0.0, 0};
-    CFloatField fld_TuitionUnusedAmtFed {this, "fld_TuitionUnusedAmtFed", 0.0, 0};
-    CFloatField fld_TuitionUnusedAmtProv {this, "fld_TuitionUnusedAmtProv", 0.0, 0};
-    CFloatField fld_NetCapitalLoss {this, "fld_NetCapitalLoss", 0.0, 0};
-    CFloatField fld_Section31FarmLoss {this, "fld_Section31FarmLoss", 0.0, 0};
-    CFloatField fld_CloseDeferSecOptAmt {this, "fld_CloseDeferSecOptAmt", 0.0, 0};
+    CFloatField fld_RRSP_limit {this, "fld_RRSP_limit"};
+    CFloatField fld_RRSP_Unused {this, "fld_RRSP_Unused"};
+    CFloatField fld_RRSP_HBPRepay {this, "fld_RRSP_HBPRepay"};
+    CFloatField fld_RRSP_LLPRepay {this, "fld_RRSP_LLPRepay"};
+    CFloatField fld_TuitionUnusedAmtFed {this, "fld_TuitionUnusedAmtFed"};
+    CFloatField fld_TuitionUnusedAmtProv {this, "fld_TuitionUnusedAmtProv"};
+    CFloatField fld_NetCapitalLoss {this, "fld_NetCapitalLoss"};
+    CFloatField fld_Section31FarmLoss {this, "fld_Section31FarmLoss"};
+    CFloatField fld_CloseDeferSecOptAmt {this, "fld_CloseDeferSecOptAmt"};
 };

@@ -23,12 +23,11 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_contribution {this, "fld_contribution", 0.0, 0};
-    CFloatField fld_exclusion {this, "fld_exclusion", 0.0, 0};
-    CFloatField fld_5124 {this, "fld_5124", true, 0.0, 51204, true, 0, 1, FileVersion::First};
-    CFloatField fld_5122 {this, "fld_5122", true, 0.0, 51220, false, 0, 1, FileVersion::First};
-    CFloatField fld_part2_1 {this, "fld_part2_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PurchaseLimit {
-        this, "fld_PurchaseLimit", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5123 {this, "fld_5123", true, 0.0, 51230, true, 0, 1, FileVersion::First};
+    CFloatField fld_contribution {this, "fld_contribution"};
+    CFloatField fld_exclusion {this, "fld_exclusion"};
+    CFloatField fld_5124 {this, "fld_5124", FieldOptions().code(51204).calculated().extra(1)};
+    CFloatField fld_5122 {this, "fld_5122", FieldOptions().code(51220).extra(1)};
+    CFloatField fld_part2_1 {this, "fld_part2_1", FieldOptions().calculated()};
+    CFloatField fld_PurchaseLimit {this, "fld_PurchaseLimit", FieldOptions().calculated()};
+    CFloatField fld_5123 {this, "fld_5123", FieldOptions().code(51230).calculated().extra(1)};
 };

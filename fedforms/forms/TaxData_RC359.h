@@ -31,18 +31,18 @@ public:
     // The rate of a jurisdiction code; 0 for a code no return can have.
     static double rateOf(int provinceCode);
 
-    CStringField fld_lastname {this, "fld_lastname", 0, "", 80, FileVersion::First};
-    CStringField fld_firstname {this, "fld_firstname", 0, "", 80, FileVersion::First};
-    CStringField fld_sin {this, "fld_sin", 0, "", 10, FileVersion::First};
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_4 {this, "fld_4", true, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {this, "fld_6", true, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_6821 {this, "fld_6821", true, 0.0, 68210, true, 0, 1, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", true, 0.0, 8, true, 0, 0, FileVersion::First};
-    CRateField fld_9 {this, "fld_9", true, 0.0, 9, true, 0, 0, FileVersion::First};
-    CFloatField fld_10 {this, "fld_10", true, 0.0, 10, true, 0, 0, FileVersion::First};
+    CStringField fld_lastname {this, "fld_lastname", FieldOptions().maxLength(80)};
+    CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(80)};
+    CStringField fld_sin {this, "fld_sin", FieldOptions().maxLength(10)};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).calculated()};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).calculated()};
+    CFloatField fld_6821 {this, "fld_6821", FieldOptions().code(68210).calculated().extra(1)};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).calculated()};
+    CRateField fld_9 {this, "fld_9", FieldOptions().code(9).calculated()};
+    CFloatField fld_10 {this, "fld_10", FieldOptions().code(10).calculated()};
 
     // The jurisdiction whose rate applies; set by the calculation before each pass.
     int m_provinceCode = 0;

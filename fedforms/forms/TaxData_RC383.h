@@ -21,21 +21,22 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CStringField fld_Lastname {this, "fld_Lastname", 0, "", 40, FileVersion::First};
-    CStringField fld_Firstname {this, "fld_Firstname", 0, "", 40, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 20, FileVersion::First};
-    CBoolField fld_overwrite_5875 {this, "fld_overwrite_5875", 0, 0};
+    CStringField fld_Lastname {this, "fld_Lastname", FieldOptions().maxLength(40)};
+    CStringField fld_Firstname {this, "fld_Firstname", FieldOptions().maxLength(40)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(20)};
+    CBoolField fld_overwrite_5875 {this, "fld_overwrite_5875"};
     // Raised to the T4 slips' tax-exempt earnings; above them it is the person's.
     WrittenByCalculation<CFloatField> fld_5875 {
-        this, "fld_5875", true, 0.0, 58750, false, 0, 1, FileVersion::First};
-    CBoolField fld_overwrite_5881 {this, "fld_overwrite_5881", 0, 0};
-    CFloatField fld_5881 {this, "fld_5881", true, 0.0, 58810, false, 0, 1, FileVersion::First};
-    CFloatField fld_total {this, "fld_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line4 {this, "fld_Line4", 0.0, 0};
-    CFloatField fld_Line5 {this, "fld_Line5", 0.0, 0};
-    CFloatField fld_5882 {this, "fld_5882", false, 0.0, 58820, true, 0, 1, FileVersion::First};
-    CFloatField fld_5883 {this, "fld_5883", true, 0.0, 58830, false, 0, 1, FileVersion::First};
-    CFloatField fld_5897 {this, "fld_5897", true, 0.0, 58970, false, 0, 1, FileVersion::First};
+        this, "fld_5875", FieldOptions().code(58750).extra(1)};
+    CBoolField fld_overwrite_5881 {this, "fld_overwrite_5881"};
+    CFloatField fld_5881 {this, "fld_5881", FieldOptions().code(58810).extra(1)};
+    CFloatField fld_total {this, "fld_total", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line4 {this, "fld_Line4"};
+    CFloatField fld_Line5 {this, "fld_Line5"};
+    CFloatField fld_5882 {
+        this, "fld_5882", FieldOptions().code(58820).noEntry().calculated().extra(1)};
+    CFloatField fld_5883 {this, "fld_5883", FieldOptions().code(58830).extra(1)};
+    CFloatField fld_5897 {this, "fld_5897", FieldOptions().code(58970).extra(1)};
     CFloatField fld_TotalRepayment {
-        this, "fld_TotalRepayment", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_TotalRepayment", FieldOptions().noEntry().calculated()};
 };

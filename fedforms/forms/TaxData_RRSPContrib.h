@@ -25,12 +25,12 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_spouse_2 {this, "fld_spouse_2", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_spouse_3 {this, "fld_spouse_3", 0.0, 0};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_spouse_2 {this, "fld_spouse_2"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_spouse_3 {this, "fld_spouse_3"};
     // The total of the four contribution amounts.
-    CFloatField fld_245 {this, "fld_245", false, 0.0, 245, true, 0, 0, FileVersion::First};
-    CFloatField fld_RRSP_limit {this, "fld_RRSP_limit", 0.0, 0};
-    CFloatField fld_RRSP_Unused {this, "fld_RRSP_Unused", 0.0, 0};
+    CFloatField fld_245 {this, "fld_245", FieldOptions().code(245).noEntry().calculated()};
+    CFloatField fld_RRSP_limit {this, "fld_RRSP_limit"};
+    CFloatField fld_RRSP_Unused {this, "fld_RRSP_Unused"};
 };

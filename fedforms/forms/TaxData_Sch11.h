@@ -36,77 +36,55 @@ public:
 
     // Raised to the T2202s' fees and months.
     WrittenByCalculation<CFloatField> fld_320 {
-        this, "fld_320", true, 0.0, 32000, false, 0, 1, FileVersion::First};
-    CFloatField fld_half320 {this, "fld_half320", 0.0, 0};
+        this, "fld_320", FieldOptions().code(32000).extra(1)};
+    CFloatField fld_half320 {this, "fld_half320"};
     // Line 4: the most a Canada training credit limit reaches for 2023, 250 for each year from
     // 2019 to 2022. A round thousand cannot stand in the federal year row, whose every amount
     // the year's figures check looks for in the whole tree.
     static constexpr double MostTrainingCreditLimit = 1000.0;
     // Line 4, the notice of assessment's limit, and line 6, the credit claimed, at most line 5.
     CFloatField fld_CTC_limit {
-        this, "fld_CTC_limit", TypedHold::upTo(Counted::Dollars, MostTrainingCreditLimit), 0.0, 0};
-    CFloatField fld_CTC_avail {
-        this, "fld_CTC_avail", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_overwrite_45350 {this, "fld_overwrite_45350", 0, 0};
+        this, "fld_CTC_limit", TypedHold::upTo(Counted::Dollars, MostTrainingCreditLimit)};
+    CFloatField fld_CTC_avail {this, "fld_CTC_avail", FieldOptions().noEntry().calculated()};
+    CBoolField fld_overwrite_45350 {this, "fld_overwrite_45350"};
     CFloatField fld_45350 {this,
         "fld_45350",
         TypedHold::upTo(Counted::Dollars, [this] { return fld_CTC_avail.value; }),
         0.0,
         45350};
     CFloatField fld_AvailTuitionAmt {
-        this, "fld_AvailTuitionAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_32001 {this, "fld_32001", true, 0.0, 32001, false, 0, 1, FileVersion::First};
+        this, "fld_AvailTuitionAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_32001 {this, "fld_32001", FieldOptions().code(32001).extra(1)};
     CFloatField fld_CurTuitionAmt {
-        this, "fld_CurTuitionAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Unused {this, "fld_Unused", 0.0, 0};
-    CFloatField fld_TotalAmt {this, "fld_TotalAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_BaseTax {this, "fld_BaseTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxInc {this, "fld_TaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_CurTuitionAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Unused {this, "fld_Unused"};
+    CFloatField fld_TotalAmt {this, "fld_TotalAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_BaseTax {this, "fld_BaseTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxInc {this, "fld_TaxInc", FieldOptions().noEntry().calculated()};
     CFloatField fld_CreditsFromS1 {
-        this, "fld_CreditsFromS1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line12 {this, "fld_Line12", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_CreditsFromS1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line12 {this, "fld_Line12", FieldOptions().noEntry().calculated()};
     CFloatField fld_UnusedAmtInClaim {
-        this, "fld_UnusedAmtInClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line14 {this, "fld_Line14", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_UnusedAmtInClaim", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line14 {this, "fld_Line14", FieldOptions().noEntry().calculated()};
     CFloatField fld_YearAmtInClaim {
-        this, "fld_YearAmtInClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_educlaim_amt {
-        this, "fld_educlaim_amt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_345 {this, "fld_345", 345, 0};
-    CBoolField fld_overwrite_ColBMonth {this, "fld_overwrite_ColBMonth", 0, 0};
+        this, "fld_YearAmtInClaim", FieldOptions().noEntry().calculated()};
+    CFloatField fld_educlaim_amt {this, "fld_educlaim_amt", FieldOptions().noEntry().calculated()};
+    CBoolField fld_345 {this, "fld_345", FieldOptions().code(345)};
+    CBoolField fld_overwrite_ColBMonth {this, "fld_overwrite_ColBMonth"};
     // The months of part-time and of full-time enrolment.
-    WrittenByCalculation<CFloatField> fld_ColB_Month {this,
-        "fld_ColB_Month",
-        TypedHold::monthsOfTheYear(),
-        true,
-        0.0,
-        32010,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CBoolField fld_overwrite_ColCMonth {this, "fld_overwrite_ColCMonth", 0, 0};
-    WrittenByCalculation<CFloatField> fld_ColC_Month {this,
-        "fld_ColC_Month",
-        TypedHold::monthsOfTheYear(),
-        true,
-        0.0,
-        32020,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CFloatField fld_Line11 {this, "fld_Line11", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    WrittenByCalculation<CFloatField> fld_ColB_Month {
+        this, "fld_ColB_Month", TypedHold::monthsOfTheYear(), FieldOptions().code(32010).extra(1)};
+    CBoolField fld_overwrite_ColCMonth {this, "fld_overwrite_ColCMonth"};
+    WrittenByCalculation<CFloatField> fld_ColC_Month {
+        this, "fld_ColC_Month", TypedHold::monthsOfTheYear(), FieldOptions().code(32020).extra(1)};
+    CFloatField fld_Line11 {this, "fld_Line11", FieldOptions().noEntry().calculated()};
     CFloatField fld_educlaim_amt_1 {
-        this, "fld_educlaim_amt_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_total_unused {
-        this, "fld_total_unused", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_max_amt {this, "fld_max_amt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_18 {this, "fld_18", false, 0.0, 18, true, 0, 0, FileVersion::First};
-    CFloatField fld_MaxTransfer {
-        this, "fld_MaxTransfer", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_transferamt {
-        this, "fld_transferamt", true, 0.0, 32700, false, 0, 1, FileVersion::First};
-    CFloatField fld_carryforward {
-        this, "fld_carryforward", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_educlaim_amt_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_total_unused {this, "fld_total_unused", FieldOptions().noEntry().calculated()};
+    CFloatField fld_max_amt {this, "fld_max_amt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_18 {this, "fld_18", FieldOptions().code(18).noEntry().calculated()};
+    CFloatField fld_MaxTransfer {this, "fld_MaxTransfer", FieldOptions().noEntry().calculated()};
+    CFloatField fld_transferamt {this, "fld_transferamt", FieldOptions().code(32700).extra(1)};
+    CFloatField fld_carryforward {this, "fld_carryforward", FieldOptions().noEntry().calculated()};
 };

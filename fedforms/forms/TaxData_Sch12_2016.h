@@ -25,15 +25,14 @@ public:
     {
         using FieldRow::FieldRow;
         CDateField date {this, "date", 0, 0};
-        CStringField SupplierName {this, "SupplierName", 0, "", 40, FileVersion::First};
-        CStringField GSTNumber {this, "GSTNumber", 0, "", 20, FileVersion::First};
-        CStringField Desc {this, "Desc", 0, "", 80, FileVersion::First};
-        CFloatField Amount {this, "Amount", 0.0, 0};
+        CStringField SupplierName {this, "SupplierName", FieldOptions().maxLength(40)};
+        CStringField GSTNumber {this, "GSTNumber", FieldOptions().maxLength(20)};
+        CStringField Desc {this, "Desc", FieldOptions().maxLength(80)};
+        CFloatField Amount {this, "Amount"};
     };
     FieldRows<ExpenseRow, 14> fld_expense_rows {this, "fld"};
-    CFloatField fld_TotalAmount {
-        this, "fld_TotalAmount", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_HAEAmount {this, "fld_HAEAmount", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount", FieldOptions().calculated()};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_HAEAmount {this, "fld_HAEAmount", FieldOptions().calculated()};
 };

@@ -31,25 +31,24 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CBoolField fld_overwrite_353 {this, "fld_overwrite_353", 0, 0};
-    CFloatField fld_35200 {this, "fld_35200", true, 0.0, 35200, false, 0, 1, FileVersion::First};
-    CFloatField fld_35300 {this, "fld_35300", true, 0.0, 35300, false, 0, 1, FileVersion::First};
-    CFloatField fld_355 {this, "fld_355", true, 0.0, 35500, false, 0, 1, FileVersion::First};
-    CFloatField fld_357 {this, "fld_357", true, 0.0, 35700, false, 0, 1, FileVersion::First};
-    CBoolField fld_bSpouseHasT2201 {this, "fld_bSpouseHasT2201", 0, 0};
-    CFloatField fld_360 {this, "fld_360", true, 0.0, 36000, false, 0, 1, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
+    CBoolField fld_overwrite_353 {this, "fld_overwrite_353"};
+    CFloatField fld_35200 {this, "fld_35200", FieldOptions().code(35200).extra(1)};
+    CFloatField fld_35300 {this, "fld_35300", FieldOptions().code(35300).extra(1)};
+    CFloatField fld_355 {this, "fld_355", FieldOptions().code(35500).extra(1)};
+    CFloatField fld_357 {this, "fld_357", FieldOptions().code(35700).extra(1)};
+    CBoolField fld_bSpouseHasT2201 {this, "fld_bSpouseHasT2201"};
+    CFloatField fld_360 {this, "fld_360", FieldOptions().code(36000).extra(1)};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
     // The spouse's figures, copied from their return on a coupled return.
-    WrittenByCalculation<CFloatField> fld_SpTaxInc {this, "fld_SpTaxInc", 0.0, 0};
-    CFloatField fld_tax_inc {this, "fld_tax_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    WrittenByCalculation<CFloatField> fld_SpF30000 {this, "fld_SpF30000", 0.0, 0};
-    WrittenByCalculation<CFloatField> fld_SpLine24 {this, "fld_SpLine24", 0.0, 0};
-    WrittenByCalculation<CFloatField> fld_SpF32300 {this, "fld_SpF32300", 0.0, 0};
-    CFloatField fld_before_351 {
-        this, "fld_before_351", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_351 {this, "fld_351", false, 0.0, 36100, true, 0, 1, FileVersion::First};
-    CFloatField fld_after_351 {
-        this, "fld_after_351", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    WrittenByCalculation<CFloatField> fld_SpTaxInc {this, "fld_SpTaxInc"};
+    CFloatField fld_tax_inc {this, "fld_tax_inc", FieldOptions().noEntry().calculated()};
+    WrittenByCalculation<CFloatField> fld_SpF30000 {this, "fld_SpF30000"};
+    WrittenByCalculation<CFloatField> fld_SpLine24 {this, "fld_SpLine24"};
+    WrittenByCalculation<CFloatField> fld_SpF32300 {this, "fld_SpF32300"};
+    CFloatField fld_before_351 {this, "fld_before_351", FieldOptions().noEntry().calculated()};
+    CFloatField fld_351 {
+        this, "fld_351", FieldOptions().code(36100).noEntry().calculated().extra(1)};
+    CFloatField fld_after_351 {this, "fld_after_351", FieldOptions().noEntry().calculated()};
 
     // Inputs the calculation driver sets before Calculate01; not stored.
     bool m_bCanClaimSch2 = false;

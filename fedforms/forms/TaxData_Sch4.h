@@ -33,8 +33,8 @@ public:
     struct OtherDividendRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField payer {this, "noneligible_dividend_specify", 0, "", 80, FileVersion::First};
-        CFloatField amount {this, "noneligible_dividend", 0.0, 0};
+        CStringField payer {this, "noneligible_dividend_specify", FieldOptions().maxLength(80)};
+        CFloatField amount {this, "noneligible_dividend"};
     };
     FieldRows<OtherDividendRow, 6> fld_noneligible_dividend_rows {this, "fld"};
     // Line 5: the non-eligible dividends of the slips other than T5.
@@ -42,53 +42,54 @@ public:
     {
         return fld_noneligible_dividend_rows.row(5).amount;
     }
-    CFloatField fld_Line180 {this, "fld_Line180", 0.0, 180};
+    CFloatField fld_Line180 {this, "fld_Line180", FieldOptions().code(180)};
     // A line of eligible dividends from one T5 slip: its payer and amount.
     struct EligibleDividendRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField payer {this, "dividend_specify", 0, "", 80, FileVersion::First};
-        CFloatField amount {this, "dividend", 0.0, 0};
+        CStringField payer {this, "dividend_specify", FieldOptions().maxLength(80)};
+        CFloatField amount {this, "dividend"};
     };
     FieldRows<EligibleDividendRow, 10> fld_dividend_rows {this, "fld"};
-    CFloatField fld_dividend_fromT5Invisible {this, "fld_dividend_fromT5Invisible", 0.0, 0};
+    CFloatField fld_dividend_fromT5Invisible {this, "fld_dividend_fromT5Invisible"};
     // Line 11 holds the other slips' eligible dividends: not a T5 line, stored after the T5
     // overflow and half as wide.
     CStringField fld_dividend_specify_11 {
-        this, "fld_dividend_specify_11", 0, "", 40, FileVersion::First};
-    CFloatField fld_dividend_11 {this, "fld_dividend_11", 0.0, 0};
-    CStringField fld_dividend_specify_other {
-        this, "fld_dividend_specify_other", 0, "Other dividend income", 40, FileVersion::First};
-    CFloatField fld_dividend_other {this, "fld_dividend_other", 0.0, 0};
-    CFloatField fld_dividend {this, "fld_dividend", 0.0, 0};
-    CStringField fld_interest_spec_1 {this, "fld_interest_spec_1", 0, "", 160, FileVersion::First};
-    CFloatField fld_interest_1 {this, "fld_interest_1", 0.0, 0};
+        this, "fld_dividend_specify_11", FieldOptions().maxLength(40)};
+    CFloatField fld_dividend_11 {this, "fld_dividend_11"};
+    CStringField fld_dividend_specify_other {this,
+        "fld_dividend_specify_other",
+        FieldOptions().defaultText("Other dividend income").maxLength(40)};
+    CFloatField fld_dividend_other {this, "fld_dividend_other"};
+    CFloatField fld_dividend {this, "fld_dividend"};
+    CStringField fld_interest_spec_1 {this, "fld_interest_spec_1", FieldOptions().maxLength(160)};
+    CFloatField fld_interest_1 {this, "fld_interest_1"};
     CStringField fld_interest_otherslip_spec {
-        this, "fld_interest_otherslip_spec", 0, "", 160, FileVersion::First};
-    CFloatField fld_interest_otherslip {this, "fld_interest_otherslip", 0.0, 0};
-    CStringField fld_interest_spec_2 {this, "fld_interest_spec_2", 0, "", 160, FileVersion::First};
-    CFloatField fld_interest_2 {this, "fld_interest_2", 0.0, 0};
-    CFloatField fld_foreign_source {this, "fld_foreign_source", 0.0, 0};
-    CFloatField fld_interest_NotOnSlip {this, "fld_interest_NotOnSlip", 0.0, 0};
-    CFloatField fld_interest_Royalty {this, "fld_interest_Royalty", 0.0, 0};
-    CFloatField fld_interest_SubTotal {this, "fld_interest_SubTotal", 0.0, 0};
-    CFloatField fld_interest_LastYear {this, "fld_interest_LastYear", 0.0, 0};
-    CFloatField fld_interest {this, "fld_interest", 0.0, 0};
-    CFloatField fld_interest_jointacct {this, "fld_interest_jointacct", 0.0, 0};
+        this, "fld_interest_otherslip_spec", FieldOptions().maxLength(160)};
+    CFloatField fld_interest_otherslip {this, "fld_interest_otherslip"};
+    CStringField fld_interest_spec_2 {this, "fld_interest_spec_2", FieldOptions().maxLength(160)};
+    CFloatField fld_interest_2 {this, "fld_interest_2"};
+    CFloatField fld_foreign_source {this, "fld_foreign_source"};
+    CFloatField fld_interest_NotOnSlip {this, "fld_interest_NotOnSlip"};
+    CFloatField fld_interest_Royalty {this, "fld_interest_Royalty"};
+    CFloatField fld_interest_SubTotal {this, "fld_interest_SubTotal"};
+    CFloatField fld_interest_LastYear {this, "fld_interest_LastYear"};
+    CFloatField fld_interest {this, "fld_interest"};
+    CFloatField fld_interest_jointacct {this, "fld_interest_jointacct"};
     // A line of carrying charges and interest expenses: what it is for and the amount.
     struct ChargeRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField purpose {this, "charge_specify", 0, "", 80, FileVersion::First};
-        CFloatField amount {this, "charge", 0.0, 0};
+        CStringField purpose {this, "charge_specify", FieldOptions().maxLength(80)};
+        CFloatField amount {this, "charge"};
     };
     FieldRows<ChargeRow, 3> fld_charge_rows {this, "fld"};
-    CFloatField fld_22100 {this, "fld_22100", 0.0, 22100};
-    CBoolField fld_review_221 {this, "fld_review_221", 0, 0};
-    CFloatField fld_221_6782 {this, "fld_221_6782", 0.0, 0};
-    CFloatField fld_221_6784 {this, "fld_221_6784", 0.0, 0};
-    CFloatField fld_221_6786 {this, "fld_221_6786", 0.0, 0};
-    CFloatField fld_221_6765 {this, "fld_221_6765", 0.0, 0};
+    CFloatField fld_22100 {this, "fld_22100", FieldOptions().code(22100)};
+    CBoolField fld_review_221 {this, "fld_review_221"};
+    CFloatField fld_221_6782 {this, "fld_221_6782"};
+    CFloatField fld_221_6784 {this, "fld_221_6784"};
+    CFloatField fld_221_6786 {this, "fld_221_6786"};
+    CFloatField fld_221_6765 {this, "fld_221_6765"};
     OwnWorksheet<DataWSOtherInterest> m_wsInterest2 {this, "fld_ws_interest_2"};
     OwnWorksheet<DataWSForeignSource> m_wsForeignSource {this, "fld_ws_foreign_source"};
     OwnWorksheet<DataWSF22100> m_wsCharge1 {this, "fld_ws_charge_1"};

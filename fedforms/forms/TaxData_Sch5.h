@@ -36,103 +36,97 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CBoolField fld_ws_ReconcileOrLivingApart {this, "fld_ws_ReconcileOrLivingApart", 0, 0};
+    CBoolField fld_ws_ReconcileOrLivingApart {this, "fld_ws_ReconcileOrLivingApart"};
     CDateField fld_ws_maritalchange_date {this, "fld_ws_maritalchange_date", 0, 0};
-    CBoolField fld_ws_303_apply {this, "fld_ws_303_apply", 0, 0};
-    CBoolField fld_5522_print {this, "fld_5522_print", 0, 0};
+    CBoolField fld_ws_303_apply {this, "fld_ws_303_apply"};
+    CBoolField fld_5522_print {this, "fld_5522_print"};
     CDateField fld_maritalchange_date_5522 {this, "fld_maritalchange_date_5522", 0, 0};
-    CFloatField fld_303_BaseAmt {
-        this, "fld_303_BaseAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_ws_5109_apply {this, "fld_ws_5109_apply", 0, 0};
-    CFloatField fld_51090 {this, "fld_51090", false, 0.0, 51090, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_51090 {
-        this, "fld_after_51090", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_303_BaseAmt {this, "fld_303_BaseAmt", FieldOptions().noEntry().calculated()};
+    CBoolField fld_ws_5109_apply {this, "fld_ws_5109_apply"};
+    CFloatField fld_51090 {this, "fld_51090", FieldOptions().code(51090).noEntry().calculated()};
+    CFloatField fld_after_51090 {this, "fld_after_51090", FieldOptions().noEntry().calculated()};
     CFloatField fld_SpouseIncomeLine236 {
-        this, "fld_SpouseIncomeLine236", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_30300 {this, "fld_30300", false, 0.0, 30300, true, 0, 0, FileVersion::First};
-    CIntField fld_idxDep {this, "fld_idxDep", 0, 0, 1};
-    CBoolField fld_5529_print {this, "fld_5529_print", 0, 0};
+        this, "fld_SpouseIncomeLine236", FieldOptions().noEntry().calculated()};
+    CFloatField fld_30300 {this, "fld_30300", FieldOptions().code(30300).noEntry().calculated()};
+    CIntField fld_idxDep {this, "fld_idxDep", FieldOptions().attr(FieldAttr::Keep)};
+    CBoolField fld_5529_print {this, "fld_5529_print"};
     CDateField fld_maritalchange_date_5529 {this, "fld_maritalchange_date_5529", 0, 0};
     CStringField fld_eqspouse_last_name {
-        this, "fld_eqspouse_last_name", 0, "", 40, FileVersion::First};
+        this, "fld_eqspouse_last_name", FieldOptions().maxLength(40)};
     CStringField fld_eqspouse_first_name {
-        this, "fld_eqspouse_first_name", 0, "", 40, FileVersion::First};
-    CStringField fld_eqspouse_sin {this, "fld_eqspouse_sin", 0, "", 9, FileVersion::First};
-    CStringField fld_eqspouse_addr {this, "fld_eqspouse_addr", 0, "", 80, FileVersion::First};
+        this, "fld_eqspouse_first_name", FieldOptions().maxLength(40)};
+    CStringField fld_eqspouse_sin {this, "fld_eqspouse_sin", FieldOptions().maxLength(9)};
+    CStringField fld_eqspouse_addr {this, "fld_eqspouse_addr", FieldOptions().maxLength(80)};
     CDateField fld_eqspouse_birthdate {this, "fld_eqspouse_birthdate", 0, 0};
     CStringField fld_eqspouse_relationship {
-        this, "fld_eqspouse_relationship", 0, "", 20, FileVersion::First};
-    CIntField fld_eqspouse_bInfirm {this, "fld_eqspouse_bInfirm", 0, -1, 0};
+        this, "fld_eqspouse_relationship", FieldOptions().maxLength(20)};
+    CIntField fld_eqspouse_bInfirm {this, "fld_eqspouse_bInfirm", FieldOptions().defaultValue(-1)};
     CFloatField fld_eqspouse_baseamount {
-        this, "fld_eqspouse_baseamount", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_ws_bF30400FCA {this, "fld_ws_bF30400FCA", 0, 0};
-    CFloatField fld_5110 {this, "fld_5110", false, 0.0, 51100, true, 0, 0, FileVersion::First};
-    CFloatField fld_5110_after {
-        this, "fld_5110_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eqspouse_baseamount", FieldOptions().noEntry().calculated()};
+    CBoolField fld_ws_bF30400FCA {this, "fld_ws_bF30400FCA"};
+    CFloatField fld_5110 {this, "fld_5110", FieldOptions().code(51100).noEntry().calculated()};
+    CFloatField fld_5110_after {this, "fld_5110_after", FieldOptions().noEntry().calculated()};
     CFloatField fld_eqspouse_netincome {
-        this, "fld_eqspouse_netincome", false, 0.0, 51106, true, 0, 0, FileVersion::First};
+        this, "fld_eqspouse_netincome", FieldOptions().code(51106).noEntry().calculated()};
     CFloatField fld_eqspouse_claim {
-        this, "fld_eqspouse_claim", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eqspouse_claim", FieldOptions().noEntry().calculated()};
     CFloatField fld_F304BaseAmount {
-        this, "fld_F304BaseAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_F304BaseAmount", FieldOptions().noEntry().calculated()};
     CFloatField fld_F304NetIncome {
-        this, "fld_F304NetIncome", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F304Line3 {
-        this, "fld_F304Line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F304Line4 {
-        this, "fld_F304Line4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F304Line5 {
-        this, "fld_F304Line5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CIntField fld_ws_iF304Use303or305 {this, "fld_ws_iF304Use303or305", 0, 0, 0};
-    CFloatField fld_InfirmDep_BaseAmount_print {this, "fld_InfirmDep_BaseAmount_print", 0.0, 0};
-    CIntField fld_idxInfirmDep1 {this, "fld_idxInfirmDep1", 0, 0, 0};
+        this, "fld_F304NetIncome", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F304Line3 {this, "fld_F304Line3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F304Line4 {this, "fld_F304Line4", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F304Line5 {this, "fld_F304Line5", FieldOptions().noEntry().calculated()};
+    CIntField fld_ws_iF304Use303or305 {this, "fld_ws_iF304Use303or305"};
+    CFloatField fld_InfirmDep_BaseAmount_print {this, "fld_InfirmDep_BaseAmount_print"};
+    CIntField fld_idxInfirmDep1 {this, "fld_idxInfirmDep1"};
     CStringField fld_InfirmDep_lastname_1 {
-        this, "fld_InfirmDep_lastname_1", 0, "", 40, FileVersion::First};
+        this, "fld_InfirmDep_lastname_1", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_firstname_1 {
-        this, "fld_InfirmDep_firstname_1", 0, "", 40, FileVersion::First};
-    CStringField fld_InfirmDep_addr_1 {this, "fld_InfirmDep_addr_1", 0, "", 80, FileVersion::First};
+        this, "fld_InfirmDep_firstname_1", FieldOptions().maxLength(40)};
+    CStringField fld_InfirmDep_addr_1 {this, "fld_InfirmDep_addr_1", FieldOptions().maxLength(80)};
     CDateField fld_InfirmDep_birthdate_1 {this, "fld_InfirmDep_birthdate_1", 0, 0};
     CStringField fld_InfirmDep_relationship_1 {
-        this, "fld_InfirmDep_relationship_1", 0, "", 20, FileVersion::First};
+        this, "fld_InfirmDep_relationship_1", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_1 {
-        this, "fld_InfirmDep_netincome_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_InfirmDep_netincome_1", FieldOptions().noEntry().calculated()};
     CStringField fld_InfirmDep_infirmity_1 {
-        this, "fld_InfirmDep_infirmity_1", 0, "", 20, FileVersion::First};
-    CBoolField fld_InfirmDep_overwrite_1 {this, "fld_InfirmDep_overwrite_1", 0, 0};
-    CFloatField fld_InfirmDep_claim_1 {this, "fld_InfirmDep_claim_1", 0.0, 0};
-    CIntField fld_idxInfirmDep2 {this, "fld_idxInfirmDep2", 0, 0, 0};
+        this, "fld_InfirmDep_infirmity_1", FieldOptions().maxLength(20)};
+    CBoolField fld_InfirmDep_overwrite_1 {this, "fld_InfirmDep_overwrite_1"};
+    CFloatField fld_InfirmDep_claim_1 {this, "fld_InfirmDep_claim_1"};
+    CIntField fld_idxInfirmDep2 {this, "fld_idxInfirmDep2"};
     CStringField fld_InfirmDep_lastname_2 {
-        this, "fld_InfirmDep_lastname_2", 0, "", 40, FileVersion::First};
+        this, "fld_InfirmDep_lastname_2", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_firstname_2 {
-        this, "fld_InfirmDep_firstname_2", 0, "", 40, FileVersion::First};
-    CStringField fld_InfirmDep_addr_2 {this, "fld_InfirmDep_addr_2", 0, "", 80, FileVersion::First};
+        this, "fld_InfirmDep_firstname_2", FieldOptions().maxLength(40)};
+    CStringField fld_InfirmDep_addr_2 {this, "fld_InfirmDep_addr_2", FieldOptions().maxLength(80)};
     CDateField fld_InfirmDep_birthdate_2 {this, "fld_InfirmDep_birthdate_2", 0, 0};
     CStringField fld_InfirmDep_relationship_2 {
-        this, "fld_InfirmDep_relationship_2", 0, "", 20, FileVersion::First};
+        this, "fld_InfirmDep_relationship_2", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_2 {
-        this, "fld_InfirmDep_netincome_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_InfirmDep_netincome_2", FieldOptions().noEntry().calculated()};
     CStringField fld_InfirmDep_infirmity_2 {
-        this, "fld_InfirmDep_infirmity_2", 0, "", 20, FileVersion::First};
-    CBoolField fld_InfirmDep_overwrite_2 {this, "fld_InfirmDep_overwrite_2", 0, 0};
-    CFloatField fld_InfirmDep_claim_2 {this, "fld_InfirmDep_claim_2", 0.0, 0};
-    CIntField fld_idxInfirmDep3 {this, "fld_idxInfirmDep3", 0, 0, 0};
+        this, "fld_InfirmDep_infirmity_2", FieldOptions().maxLength(20)};
+    CBoolField fld_InfirmDep_overwrite_2 {this, "fld_InfirmDep_overwrite_2"};
+    CFloatField fld_InfirmDep_claim_2 {this, "fld_InfirmDep_claim_2"};
+    CIntField fld_idxInfirmDep3 {this, "fld_idxInfirmDep3"};
     CStringField fld_InfirmDep_lastname_3 {
-        this, "fld_InfirmDep_lastname_3", 0, "", 40, FileVersion::First};
+        this, "fld_InfirmDep_lastname_3", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_firstname_3 {
-        this, "fld_InfirmDep_firstname_3", 0, "", 40, FileVersion::First};
-    CStringField fld_InfirmDep_addr_3 {this, "fld_InfirmDep_addr_3", 0, "", 80, FileVersion::First};
+        this, "fld_InfirmDep_firstname_3", FieldOptions().maxLength(40)};
+    CStringField fld_InfirmDep_addr_3 {this, "fld_InfirmDep_addr_3", FieldOptions().maxLength(80)};
     CDateField fld_InfirmDep_birthdate_3 {this, "fld_InfirmDep_birthdate_3", 0, 0};
     CStringField fld_InfirmDep_relationship_3 {
-        this, "fld_InfirmDep_relationship_3", 0, "", 20, FileVersion::First};
+        this, "fld_InfirmDep_relationship_3", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_3 {
-        this, "fld_InfirmDep_netincome_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_InfirmDep_netincome_3", FieldOptions().noEntry().calculated()};
     CStringField fld_InfirmDep_infirmity_3 {
-        this, "fld_InfirmDep_infirmity_3", 0, "", 20, FileVersion::First};
-    CBoolField fld_InfirmDep_overwrite_3 {this, "fld_InfirmDep_overwrite_3", 0, 0};
-    CFloatField fld_InfirmDep_claim_3 {this, "fld_InfirmDep_claim_3", 0.0, 0};
+        this, "fld_InfirmDep_infirmity_3", FieldOptions().maxLength(20)};
+    CBoolField fld_InfirmDep_overwrite_3 {this, "fld_InfirmDep_overwrite_3"};
+    CFloatField fld_InfirmDep_claim_3 {this, "fld_InfirmDep_claim_3"};
     CFloatField fld_InfirmDep_claim {
-        this, "fld_InfirmDep_claim", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5112 {this, "fld_5112", 0.0, 51120};
+        this, "fld_InfirmDep_claim", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5112 {this, "fld_5112", FieldOptions().code(51120)};
 
     // Inputs the calculation driver sets before Calculate01, and one result; not stored.
     double m_dDaysMin = 0.0;

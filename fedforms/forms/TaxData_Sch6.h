@@ -62,112 +62,99 @@ public:
     int Calculate01();
 
     // Eligibility: answers hold the chosen button, 0 yes, 1 no, -1 not answered.
-    CIntField fld_38100 {this, "fld_38100", 38100, -1, 0, 1, FileVersion::First};
-    CIntField fld_38101 {this, "fld_38101", 38101, -1, 0, 1, FileVersion::First};
-    CBoolField fld_bEverMarriedAfterJune30 {this, "fld_bEverMarriedAfterJune30", 0, 0};
-    CIntField fld_38102 {this, "fld_38102", 38102, -1, 0, 1, FileVersion::First};
-    CIntField fld_38103 {this, "fld_38103", 38103, -1, 0, 1, FileVersion::First};
-    CIntField fld_38104 {this, "fld_38104", 38104, -1, 0, 1, FileVersion::First};
-    CIntField fld_38105 {this, "fld_38105", 38105, -1, 0, 1, FileVersion::First};
-    CIntField fld_student_13weeks {this, "fld_student_13weeks", -1, 0};
-    CIntField fld_inprison {this, "fld_inprison", -1, 0};
-    CIntField fld_officer {this, "fld_officer", -1, 0};
+    CIntField fld_38100 {this, "fld_38100", FieldOptions().code(38100).extra(1).defaultValue(-1)};
+    CIntField fld_38101 {this, "fld_38101", FieldOptions().code(38101).extra(1).defaultValue(-1)};
+    CBoolField fld_bEverMarriedAfterJune30 {this, "fld_bEverMarriedAfterJune30"};
+    CIntField fld_38102 {this, "fld_38102", FieldOptions().code(38102).extra(1).defaultValue(-1)};
+    CIntField fld_38103 {this, "fld_38103", FieldOptions().code(38103).extra(1).defaultValue(-1)};
+    CIntField fld_38104 {this, "fld_38104", FieldOptions().code(38104).extra(1).defaultValue(-1)};
+    CIntField fld_38105 {this, "fld_38105", FieldOptions().code(38105).extra(1).defaultValue(-1)};
+    CIntField fld_student_13weeks {this, "fld_student_13weeks", FieldOptions().defaultValue(-1)};
+    CIntField fld_inprison {this, "fld_inprison", FieldOptions().defaultValue(-1)};
+    CIntField fld_officer {this, "fld_officer", FieldOptions().defaultValue(-1)};
 
     // Step 1: working income and adjusted family net income (column 1 you, column 2 spouse).
-    CFloatField fld_101and104 {this, "fld_101and104", 0.0, 0};
-    CFloatField fld_spouse_101and104 {this, "fld_spouse_101and104", 0.0, 0};
-    CFloatField fld_383 {this, "fld_383", 0.0, 383};
-    CFloatField fld_384 {this, "fld_384", true, 0.0, 38106, false, 0, 1, FileVersion::First};
-    CBoolField fld_overwrite5 {this, "fld_overwrite5", 0, 0};
-    CFloatField fld_selfemp_inc {this, "fld_selfemp_inc", 0.0, 0};
-    CFloatField fld_spouse_selfemp_inc {this, "fld_spouse_selfemp_inc", 0.0, 0};
-    CFloatField fld_385 {this, "fld_385", 0.0, 385};
-    CFloatField fld_386 {this, "fld_386", true, 0.0, 38107, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_385 {
-        this, "fld_after_385", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_38108 {this, "fld_38108", false, 0.0, 38108, true, 0, 0, FileVersion::First};
+    CFloatField fld_101and104 {this, "fld_101and104"};
+    CFloatField fld_spouse_101and104 {this, "fld_spouse_101and104"};
+    CFloatField fld_383 {this, "fld_383", FieldOptions().code(383)};
+    CFloatField fld_384 {this, "fld_384", FieldOptions().code(38106).extra(1)};
+    CBoolField fld_overwrite5 {this, "fld_overwrite5"};
+    CFloatField fld_selfemp_inc {this, "fld_selfemp_inc"};
+    CFloatField fld_spouse_selfemp_inc {this, "fld_spouse_selfemp_inc"};
+    CFloatField fld_385 {this, "fld_385", FieldOptions().code(385)};
+    CFloatField fld_386 {this, "fld_386", FieldOptions().code(38107).extra(1)};
+    CFloatField fld_after_385 {this, "fld_after_385", FieldOptions().noEntry().calculated()};
+    CFloatField fld_38108 {this, "fld_38108", FieldOptions().code(38108).noEntry().calculated()};
     CFloatField fld_t1con_38108 {
-        this, "fld_t1con_38108", false, 0.0, 38108, true, 0, 1, FileVersion::First};
-    CFloatField fld_working_inc {
-        this, "fld_working_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_236 {this, "fld_236", 0.0, 236};
-    CFloatField fld_spouse_236 {this, "fld_spouse_236", 0.0, 0};
-    CFloatField fld_388 {this, "fld_388", 0.0, 388};
-    CFloatField fld_389 {this, "fld_389", true, 0.0, 38109, false, 0, 1, FileVersion::First};
-    CFloatField fld_213 {this, "fld_213", 0.0, 213};
-    CFloatField fld_spouse_213 {this, "fld_spouse_213", 0.0, 0};
-    CFloatField fld_after_213 {
-        this, "fld_after_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_t1con_38108", FieldOptions().code(38108).noEntry().calculated().extra(1)};
+    CFloatField fld_working_inc {this, "fld_working_inc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_236 {this, "fld_236", FieldOptions().code(236)};
+    CFloatField fld_spouse_236 {this, "fld_spouse_236"};
+    CFloatField fld_388 {this, "fld_388", FieldOptions().code(388)};
+    CFloatField fld_389 {this, "fld_389", FieldOptions().code(38109).extra(1)};
+    CFloatField fld_213 {this, "fld_213", FieldOptions().code(213)};
+    CFloatField fld_spouse_213 {this, "fld_spouse_213"};
+    CFloatField fld_after_213 {this, "fld_after_213", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_spouse_213 {
-        this, "fld_after_spouse_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_117 {this, "fld_117", 0.0, 117};
-    CFloatField fld_spouse_117 {this, "fld_spouse_117", 0.0, 0};
-    CFloatField fld_after_117 {
-        this, "fld_after_117", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_38110 {this, "fld_38110", false, 0.0, 38110, true, 0, 1, FileVersion::First};
+        this, "fld_after_spouse_213", FieldOptions().noEntry().calculated()};
+    CFloatField fld_117 {this, "fld_117", FieldOptions().code(117)};
+    CFloatField fld_spouse_117 {this, "fld_spouse_117"};
+    CFloatField fld_after_117 {this, "fld_after_117", FieldOptions().noEntry().calculated()};
+    CFloatField fld_38110 {
+        this, "fld_38110", FieldOptions().code(38110).noEntry().calculated().extra(1)};
     CFloatField fld_total_family_inc {
-        this, "fld_total_family_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_2nd_earner_exemp {this, "fld_2nd_earner_exemp", 0.0, 0};
+        this, "fld_total_family_inc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_2nd_earner_exemp {this, "fld_2nd_earner_exemp"};
     CFloatField fld_adjfamily_inc {
-        this, "fld_adjfamily_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_adjfamily_inc", FieldOptions().noEntry().calculated()};
 
     // Step 2: basic amount.
-    CFloatField fld_temp16 {this, "fld_temp16", 0.0, 0};
-    CFloatField fld_baseamt_1 {this, "fld_baseamt_1", 0.0, 0};
+    CFloatField fld_temp16 {this, "fld_temp16"};
+    CFloatField fld_baseamt_1 {this, "fld_baseamt_1"};
     CFloatField fld_after_baseamt_1 {
-        this, "fld_after_baseamt_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_WITB_rate1 {
-        this, "fld_WITB_rate1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp20 {this, "fld_temp20", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp21 {this, "fld_temp21", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp22 {this, "fld_temp22", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_baseamt_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_WITB_rate1 {this, "fld_WITB_rate1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp20 {this, "fld_temp20", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp21 {this, "fld_temp21", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp22 {this, "fld_temp22", FieldOptions().noEntry().calculated()};
     CFloatField fld_adjfamily_inc_1 {
-        this, "fld_adjfamily_inc_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_baseamt_2 {
-        this, "fld_baseamt_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_adjfamily_inc_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_baseamt_2 {this, "fld_baseamt_2", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_baseamt_2 {
-        this, "fld_after_baseamt_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_WITB_rate2 {
-        this, "fld_WITB_rate2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp27 {this, "fld_temp27", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_basicWITB {
-        this, "fld_basicWITB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_baseamt_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_WITB_rate2 {this, "fld_WITB_rate2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp27 {this, "fld_temp27", FieldOptions().noEntry().calculated()};
+    CFloatField fld_basicWITB {this, "fld_basicWITB", FieldOptions().noEntry().calculated()};
 
     // Step 3: disability supplement.
-    CFloatField fld_after_385_1 {
-        this, "fld_after_385_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_baseamt_3 {
-        this, "fld_baseamt_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_after_385_1 {this, "fld_after_385_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_baseamt_3 {this, "fld_baseamt_3", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_baseamt_3 {
-        this, "fld_after_baseamt_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_dis_rate1 {
-        this, "fld_dis_rate1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_baseamt_3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_dis_rate1 {this, "fld_dis_rate1", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_dis_rate1 {
-        this, "fld_after_dis_rate1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp34 {this, "fld_temp34", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_dis_rate1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp34 {this, "fld_temp34", FieldOptions().noEntry().calculated()};
     CFloatField fld_adjfamily_inc_2 {
-        this, "fld_adjfamily_inc_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_baseamt_4 {
-        this, "fld_baseamt_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_adjfamily_inc_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_baseamt_4 {this, "fld_baseamt_4", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_baseamt_4 {
-        this, "fld_after_baseamt_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_dis_rate2 {
-        this, "fld_dis_rate2", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_baseamt_4", FieldOptions().noEntry().calculated()};
+    CFloatField fld_dis_rate2 {this, "fld_dis_rate2", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_dis_rate2 {
-        this, "fld_after_dis_rate2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_dis_WITB {this, "fld_dis_WITB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_dis_rate2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_dis_WITB {this, "fld_dis_WITB", FieldOptions().noEntry().calculated()};
 
     // Step 4: the benefit and the advance payments.
-    CFloatField fld_WITB {this, "fld_WITB", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line43 {this, "fld_Line43", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_38120 {this, "fld_38120", true, 0.0, 38120, false, 0, 3, FileVersion::First};
-    CFloatField fld_38121 {this, "fld_38121", true, 0.0, 38121, false, 0, 3, FileVersion::First};
-    CFloatField fld_AfterF38121 {
-        this, "fld_AfterF38121", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_38122 {this, "fld_38122", false, 0.0, 38122, true, 0, 3, FileVersion::First};
-    CFloatField fld_AfterF38122 {
-        this, "fld_AfterF38122", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_41500 {this, "fld_41500", false, 0.0, 41500, true, 0, 0, FileVersion::First};
+    CFloatField fld_WITB {this, "fld_WITB", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line43 {this, "fld_Line43", FieldOptions().noEntry().calculated()};
+    CFloatField fld_38120 {this, "fld_38120", FieldOptions().code(38120).extra(3)};
+    CFloatField fld_38121 {this, "fld_38121", FieldOptions().code(38121).extra(3)};
+    CFloatField fld_AfterF38121 {this, "fld_AfterF38121", FieldOptions().noEntry().calculated()};
+    CFloatField fld_38122 {
+        this, "fld_38122", FieldOptions().code(38122).noEntry().calculated().extra(3)};
+    CFloatField fld_AfterF38122 {this, "fld_AfterF38122", FieldOptions().noEntry().calculated()};
+    CFloatField fld_41500 {this, "fld_41500", FieldOptions().code(41500).noEntry().calculated()};
 
     // Inputs set before the calculation; not stored.
     int mainProvince = 0;

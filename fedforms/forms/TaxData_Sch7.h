@@ -31,48 +31,44 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_prpp_2 {this, "fld_prpp_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_spouse_2 {this, "fld_spouse_2", 0.0, 0};
-    CFloatField fld_2_total {this, "fld_2_total", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_prpp_3 {this, "fld_prpp_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_spouse_3 {this, "fld_spouse_3", 0.0, 0};
-    CFloatField fld_3_total {this, "fld_3_total", 0.0, 0};
-    CFloatField fld_245 {this, "fld_245", false, 0.0, 24500, true, 0, 1, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_TotalContr {
-        this, "fld_TotalContr", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_246 {this, "fld_246", true, 0.0, 24600, false, 0, 1, FileVersion::First};
-    CFloatField fld_262 {this, "fld_262", true, 0.0, 24620, false, 0, 1, FileVersion::First};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_prpp_2 {this, "fld_prpp_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_spouse_2 {this, "fld_spouse_2"};
+    CFloatField fld_2_total {this, "fld_2_total"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_prpp_3 {this, "fld_prpp_3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_spouse_3 {this, "fld_spouse_3"};
+    CFloatField fld_3_total {this, "fld_3_total"};
+    CFloatField fld_245 {
+        this, "fld_245", FieldOptions().code(24500).noEntry().calculated().extra(1)};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_TotalContr {this, "fld_TotalContr", FieldOptions().noEntry().calculated()};
+    CFloatField fld_246 {this, "fld_246", FieldOptions().code(24600).extra(1)};
+    CFloatField fld_262 {this, "fld_262", FieldOptions().code(24620).extra(1)};
     CFloatField fld_TotalRepayment {
-        this, "fld_TotalRepayment", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ContriAvail {
-        this, "fld_ContriAvail", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_10 {this, "fld_10", 0.0, 10};
-    CFloatField fld_PRPPAmt {this, "fld_PRPPAmt", 0.0, 0};
+        this, "fld_TotalRepayment", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ContriAvail {this, "fld_ContriAvail", FieldOptions().noEntry().calculated()};
+    CFloatField fld_10 {this, "fld_10", FieldOptions().code(10)};
+    CFloatField fld_PRPPAmt {this, "fld_PRPPAmt"};
     CFloatField fld_After_PRPPAmt {
-        this, "fld_After_PRPPAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rrsp_avail1 {
-        this, "fld_rrsp_avail1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_240 {this, "fld_240", true, 0.0, 24640, false, 0, 1, FileVersion::First};
-    CFloatField fld_rrsp_avail2 {
-        this, "fld_rrsp_avail2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rrsp_avail3 {
-        this, "fld_rrsp_avail3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_240 {this, "fld_after_240", 0.0, 0};
-    CBoolField fld_overwrite_13 {this, "fld_overwrite_13", 0, 0};
-    CFloatField fld_b4_20800 {this, "fld_b4_20800", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_208 {this, "fld_208", false, 0.0, 208, true, 0, 0, FileVersion::First};
-    CFloatField fld_cont_avail {
-        this, "fld_cont_avail", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rrsp_dedt {
-        this, "fld_rrsp_dedt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Unused {this, "fld_Unused", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_247 {this, "fld_247", true, 0.0, 24700, false, 0, 1, FileVersion::First};
-    CBoolField fld_259 {this, "fld_259", 25900, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_263 {this, "fld_263", true, 0.0, 26300, false, 0, 1, FileVersion::First};
-    CBoolField fld_264 {this, "fld_264", 26400, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_267 {this, "fld_267", true, 0.0, 26700, false, 0, 1, FileVersion::First};
+        this, "fld_After_PRPPAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_rrsp_avail1 {this, "fld_rrsp_avail1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_240 {this, "fld_240", FieldOptions().code(24640).extra(1)};
+    CFloatField fld_rrsp_avail2 {this, "fld_rrsp_avail2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_rrsp_avail3 {this, "fld_rrsp_avail3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_after_240 {this, "fld_after_240"};
+    CBoolField fld_overwrite_13 {this, "fld_overwrite_13"};
+    CFloatField fld_b4_20800 {this, "fld_b4_20800", FieldOptions().noEntry().calculated()};
+    CFloatField fld_208 {this, "fld_208", FieldOptions().code(208).noEntry().calculated()};
+    CFloatField fld_cont_avail {this, "fld_cont_avail", FieldOptions().noEntry().calculated()};
+    CFloatField fld_rrsp_dedt {this, "fld_rrsp_dedt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Unused {this, "fld_Unused", FieldOptions().noEntry().calculated()};
+    CFloatField fld_247 {this, "fld_247", FieldOptions().code(24700).extra(1)};
+    CBoolField fld_259 {
+        this, "fld_259", FieldOptions().code(25900).extra(1).storedSince(FileVersion::V65537)};
+    CFloatField fld_263 {this, "fld_263", FieldOptions().code(26300).extra(1)};
+    CBoolField fld_264 {
+        this, "fld_264", FieldOptions().code(26400).extra(1).storedSince(FileVersion::V65537)};
+    CFloatField fld_267 {this, "fld_267", FieldOptions().code(26700).extra(1)};
 };

@@ -35,186 +35,145 @@ public:
     bool isF372Allowed();
     bool isF374Allowed();
 
-    CIntField fld_iCPT30Filed {this, "fld_iCPT30Filed", -1, 0};
+    CIntField fld_iCPT30Filed {this, "fld_iCPT30Filed", FieldOptions().defaultValue(-1)};
     // The months of the CPT30 and of the election, each a month of the year, 0 for none.
     CFloatField fld_CPT30_Month {
-        this, "fld_CPT30_Month", TypedHold::upTo(Counted::MonthOfYear, 12.0), 0.0, 0};
+        this, "fld_CPT30_Month", TypedHold::upTo(Counted::MonthOfYear, 12.0)};
     CFloatField fld_CPT30_Month2 {
-        this, "fld_CPT30_Month2", TypedHold::upTo(Counted::MonthOfYear, 12.0), 0.0, 0};
-    CIntField fld_iSch8Filed {this, "fld_iSch8Filed", -1, 0};
+        this, "fld_CPT30_Month2", TypedHold::upTo(Counted::MonthOfYear, 12.0)};
+    CIntField fld_iSch8Filed {this, "fld_iSch8Filed", FieldOptions().defaultValue(-1)};
     CFloatField fld_372 {this,
         "fld_372",
         TypedHold::upTo(Counted::MonthOfYear, 12.0),
-        true,
-        0.0,
-        50372,
-        false,
-        0,
-        1,
-        FileVersion::First};
+        FieldOptions().code(50372).extra(1)};
     CFloatField fld_374 {this,
         "fld_374",
         TypedHold::upTo(Counted::MonthOfYear, 12.0),
-        true,
-        0.0,
-        50374,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CBoolField fld_bCPT16E {this, "fld_bCPT16E", 0, 0};
-    CBoolField fld_overwrite_A {this, "fld_overwrite_A", 0, 0};
+        FieldOptions().code(50374).extra(1)};
+    CBoolField fld_bCPT16E {this, "fld_bCPT16E"};
+    CBoolField fld_overwrite_A {this, "fld_overwrite_A"};
     // Box A: the months of CPP contributions, at most those the return gives the person.
     CFloatField fld_A {this,
         "fld_A",
         TypedHold::upTo(Counted::Months, [this] { return double(m_cppMonths); }),
         12.0,
         0};
-    CFloatField fld_MaxCppInc {
-        this, "fld_MaxCppInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5549 {this, "fld_5549", false, 0.0, 50339, true, 0, 1, FileVersion::First};
+    CFloatField fld_MaxCppInc {this, "fld_MaxCppInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5549 {
+        this, "fld_5549", FieldOptions().code(50339).noEntry().calculated().extra(1)};
     CFloatField fld_TotalPensionInc {
-        this, "fld_TotalPensionInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_BasicExmp {
-        this, "fld_BasicExmp", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_NetCPPInc {
-        this, "fld_NetCPPInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CPPPaid {this, "fld_CPPPaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_TotalPensionInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_BasicExmp {this, "fld_BasicExmp", FieldOptions().noEntry().calculated()};
+    CFloatField fld_NetCPPInc {this, "fld_NetCPPInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_CPPPaid {this, "fld_CPPPaid", FieldOptions().noEntry().calculated()};
     CFloatField fld_CPPPaid_2dprint {
-        this, "fld_CPPPaid_2dprint", true, 0.0, 50340, false, 0, 3, FileVersion::First};
-    CFloatField fld_BaseCPPPaid {
-        this, "fld_BaseCPPPaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_EnhCPPPaid {
-        this, "fld_EnhCPPPaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_CPPPaid_2dprint", FieldOptions().code(50340).extra(3)};
+    CFloatField fld_BaseCPPPaid {this, "fld_BaseCPPPaid", FieldOptions().noEntry().calculated()};
+    CFloatField fld_EnhCPPPaid {this, "fld_EnhCPPPaid", FieldOptions().noEntry().calculated()};
     CFloatField fld_BaseCPPPayable {
-        this, "fld_BaseCPPPayable", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_BaseCPPPayable", FieldOptions().noEntry().calculated()};
     CFloatField fld_EnhCPPPayable {
-        this, "fld_EnhCPPPayable", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_EnhCPPPayable", FieldOptions().noEntry().calculated()};
     CFloatField fld_TotalCPPPayable {
-        this, "fld_TotalCPPPayable", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part1_fromln6 {this, "fld_part1_fromln6", 0.0, 0};
-    CFloatField fld_part1_fromln11 {this, "fld_part1_fromln11", 0.0, 0};
-    CFloatField fld_part1_35 {this, "fld_part1_35", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_HasPlacementAgencyIncome {this, "fld_HasPlacementAgencyIncome", 0, 0};
-    CFloatField fld_Part4_PensionSelfInc {this, "fld_Part4_PensionSelfInc", 0.0, 50371};
-    CFloatField fld_Part4_373 {
-        this, "fld_Part4_373", true, 0.0, 50373, false, 0, 1, FileVersion::First};
-    CFloatField fld_Part4_Line3 {
-        this, "fld_Part4_Line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Part4_Line4 {
-        this, "fld_Part4_Line4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Part4_Line5 {
-        this, "fld_Part4_Line5", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Part4_Line7 {
-        this, "fld_Part4_Line7", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_TotalCPPPayable", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part1_fromln6 {this, "fld_part1_fromln6"};
+    CFloatField fld_part1_fromln11 {this, "fld_part1_fromln11"};
+    CFloatField fld_part1_35 {this, "fld_part1_35", FieldOptions().noEntry().calculated()};
+    CBoolField fld_HasPlacementAgencyIncome {this, "fld_HasPlacementAgencyIncome"};
+    CFloatField fld_Part4_PensionSelfInc {
+        this, "fld_Part4_PensionSelfInc", FieldOptions().code(50371)};
+    CFloatField fld_Part4_373 {this, "fld_Part4_373", FieldOptions().code(50373).extra(1)};
+    CFloatField fld_Part4_Line3 {this, "fld_Part4_Line3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Part4_Line4 {this, "fld_Part4_Line4", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Part4_Line5 {this, "fld_Part4_Line5", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Part4_Line7 {this, "fld_Part4_Line7", FieldOptions().noEntry().calculated()};
     CFloatField fld_Part4_ReqBaseContr {
-        this, "fld_Part4_ReqBaseContr", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_Part4_ReqBaseContr", FieldOptions().noEntry().calculated()};
     CFloatField fld_Part4_ReqEnhContr {
-        this, "fld_Part4_ReqEnhContr", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Part4_31000 {
-        this, "fld_Part4_31000", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Part4_22200 {
-        this, "fld_Part4_22200", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PensionSelfInc {this, "fld_PensionSelfInc", 0.0, 50371};
-    CFloatField fld_373 {this, "fld_373", true, 0.0, 50373, false, 0, 1, FileVersion::First};
-    CFloatField fld_399 {this, "fld_399", true, 0.0, 50399, false, 0, 1, FileVersion::First};
-    CFloatField fld_part5_4 {this, "fld_part5_4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ActualCPPPay {
-        this, "fld_ActualCPPPay", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_6 {this, "fld_part5_6", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_7 {this, "fld_part5_7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_10 {this, "fld_part5_10", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_MaxCppInc_2 {
-        this, "fld_MaxCppInc_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_Part4_ReqEnhContr", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Part4_31000 {this, "fld_Part4_31000", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Part4_22200 {this, "fld_Part4_22200", FieldOptions().noEntry().calculated()};
+    CFloatField fld_PensionSelfInc {this, "fld_PensionSelfInc", FieldOptions().code(50371)};
+    CFloatField fld_373 {this, "fld_373", FieldOptions().code(50373).extra(1)};
+    CFloatField fld_399 {this, "fld_399", FieldOptions().code(50399).extra(1)};
+    CFloatField fld_part5_4 {this, "fld_part5_4", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ActualCPPPay {this, "fld_ActualCPPPay", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_6 {this, "fld_part5_6", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_7 {this, "fld_part5_7", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_10 {this, "fld_part5_10", FieldOptions().noEntry().calculated()};
+    CFloatField fld_MaxCppInc_2 {this, "fld_MaxCppInc_2", FieldOptions().noEntry().calculated()};
     CFloatField fld_BasicCPPExempt {
-        this, "fld_BasicCPPExempt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_BasicCPPExempt", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_maxcppearning {
-        this, "fld_part5_maxcppearning", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_maxcppearning", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_usedcppearning {
-        this, "fld_part5_usedcppearning", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_usedcppearning", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_sparecppearning {
-        this, "fld_part5_sparecppearning", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_line14 {
-        this, "fld_part5_line14", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_line15 {
-        this, "fld_part5_line15", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_line16 {
-        this, "fld_part5_line16", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_17 {this, "fld_part5_17", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_amt4 {
-        this, "fld_part5_amt4", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_amt11 {
-        this, "fld_part5_amt11", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_18 {this, "fld_part5_18", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_19 {this, "fld_part5_19", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_sparecppearning", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_line14 {this, "fld_part5_line14", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_line15 {this, "fld_part5_line15", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_line16 {this, "fld_part5_line16", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_17 {this, "fld_part5_17", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_amt4 {this, "fld_part5_amt4", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_amt11 {this, "fld_part5_amt11", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_18 {this, "fld_part5_18", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_19 {this, "fld_part5_19", FieldOptions().noEntry().calculated()};
     CFloatField fld_ErnSubjContri {
-        this, "fld_ErnSubjContri", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ErnSubjContri", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_ExtraNeeded {
-        this, "fld_part5_ExtraNeeded", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_ExtraNeeded", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_ExtraHad {
-        this, "fld_part5_ExtraHad", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_ExtraHad", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_ExtraMissed {
-        this, "fld_part5_ExtraMissed", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_ExtraMissed", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_ExtraAmount {
-        this, "fld_part5_ExtraAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_ExtraAmount", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_BasePaid {
-        this, "fld_part5_BasePaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_BasePaid", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_BasePayable {
-        this, "fld_part5_BasePayable", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_BasePayable", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_BaseExtra {
-        this, "fld_part5_BaseExtra", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_F30800 {
-        this, "fld_part5_F30800", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_BaseExtra", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_F30800 {this, "fld_part5_F30800", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_EnhPaid {
-        this, "fld_part5_EnhPaid", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_EnhPaid", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_EnhPayable {
-        this, "fld_part5_EnhPayable", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_EnhPayable", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_EnhExtra {
-        this, "fld_part5_EnhExtra", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_F22215 {
-        this, "fld_part5_F22215", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_44800A {this, "fld_part5_44800A", 0.0, 0};
-    CFloatField fld_part5_44800 {
-        this, "fld_part5_44800", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp36A {this, "fld_part5_temp36A", 0.0, 0};
+        this, "fld_part5_EnhExtra", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_F22215 {this, "fld_part5_F22215", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_44800A {this, "fld_part5_44800A"};
+    CFloatField fld_part5_44800 {this, "fld_part5_44800", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp36A {this, "fld_part5_temp36A"};
     CFloatField fld_part5_44800BasePcnt {
-        this, "fld_part5_44800BasePcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_44800BasePcnt", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_44800EnhPcnt {
-        this, "fld_part5_44800EnhPcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp38 {
-        this, "fld_part5_temp38", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp39 {
-        this, "fld_part5_temp39", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_44800EnhPcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp38 {this, "fld_part5_temp38", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp39 {this, "fld_part5_temp39", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_31000Extra {
-        this, "fld_part5_31000Extra", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp41 {
-        this, "fld_part5_temp41", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp42 {
-        this, "fld_part5_temp42", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_31000Extra", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp41 {this, "fld_part5_temp41", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp42 {this, "fld_part5_temp42", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_22200Extra {
-        this, "fld_part5_22200Extra", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_42100 {
-        this, "fld_part5_42100", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_22200Extra", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_42100 {this, "fld_part5_42100", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_42100BasePcnt {
-        this, "fld_part5_42100BasePcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_42100BasePcnt", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_42100EnhPcnt {
-        this, "fld_part5_42100EnhPcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_42100EnhPcnt", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_42100BasePcntHalf {
-        this, "fld_part5_42100BasePcntHalf", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_42100BasePcntHalf", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_42100Self {
-        this, "fld_part5_42100Self", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp49 {
-        this, "fld_part5_temp49", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp50 {
-        this, "fld_part5_temp50", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_42100Self", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp49 {this, "fld_part5_temp49", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp50 {this, "fld_part5_temp50", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_31000Need {
-        this, "fld_part5_31000Need", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp52 {
-        this, "fld_part5_temp52", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part5_temp53 {
-        this, "fld_part5_temp53", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_31000Need", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp52 {this, "fld_part5_temp52", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part5_temp53 {this, "fld_part5_temp53", FieldOptions().noEntry().calculated()};
     CFloatField fld_part5_22200Need {
-        this, "fld_part5_22200Need", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part5_22200Need", FieldOptions().noEntry().calculated()};
 
     // Set by the calculation before each pass; never stored.
     bool m_isDeceased = false;

@@ -30,63 +30,54 @@ public:
     int CalculateF337ByWorksheet();
     int CalculateF339ByWorksheet();
 
-    CFloatField fld_LastYearAmount {this, "fld_LastYearAmount", 0.0, 0};
-    CFloatField fld_ThisYearAmount {this, "fld_ThisYearAmount", 0.0, 0};
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
+    CFloatField fld_LastYearAmount {this, "fld_LastYearAmount"};
+    CFloatField fld_ThisYearAmount {this, "fld_ThisYearAmount"};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
     OwnWorksheet<DataWSSch9Line1> fld_ws_1 {this, "fld_ws_1"};
-    CFloatField fld_329 {this, "fld_329", true, 0.0, 32900, false, 0, 1, FileVersion::First};
+    CFloatField fld_329 {this, "fld_329", FieldOptions().code(32900).extra(1)};
     OwnWorksheet<DataWSSch9Fld32900> fld_ws_32900 {this, "fld_ws_32900"};
-    CFloatField fld_333 {this, "fld_333", true, 0.0, 33300, false, 0, 1, FileVersion::First};
-    CFloatField fld_334 {this, "fld_334", true, 0.0, 33400, false, 0, 1, FileVersion::First};
+    CFloatField fld_333 {this, "fld_333", FieldOptions().code(33300).extra(1)};
+    CFloatField fld_334 {this, "fld_334", FieldOptions().code(33400).extra(1)};
     CFloatField fld_total_donation {
-        this, "fld_total_donation", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_236fromT1 {this, "fld_236fromT1", 0.0, 0};
-    CFloatField fld_Line7 {this, "fld_Line7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_ws_100pcnt {this, "fld_ws_100pcnt", 0, 0};
-    CFloatField fld_337 {this, "fld_337", true, 0.0, 33700, false, 0, 1, FileVersion::First};
-    CFloatField fld_337_1 {this, "fld_337_1", 0.0, 0};
-    CFloatField fld_337_A {this, "fld_337_A", 0.0, 0};
-    CFloatField fld_337_B {this, "fld_337_B", 0.0, 0};
-    CFloatField fld_337_2 {this, "fld_337_2", 0.0, 0};
-    CFloatField fld_337_3 {this, "fld_337_3", 0.0, 0};
-    CFloatField fld_339 {this, "fld_339", true, 0.0, 33900, false, 0, 1, FileVersion::First};
-    CFloatField fld_339_1 {this, "fld_339_1", 0.0, 0};
-    CFloatField fld_339_2 {this, "fld_339_2", 0.0, 0};
-    CFloatField fld_339_3 {this, "fld_339_3", 0.0, 0};
-    CFloatField fld_5_a {this, "fld_5_a", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line11 {this, "fld_Line11", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_limit {this, "fld_b4_limit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_total_donation", FieldOptions().noEntry().calculated()};
+    CFloatField fld_236fromT1 {this, "fld_236fromT1"};
+    CFloatField fld_Line7 {this, "fld_Line7", FieldOptions().noEntry().calculated()};
+    CBoolField fld_ws_100pcnt {this, "fld_ws_100pcnt"};
+    CFloatField fld_337 {this, "fld_337", FieldOptions().code(33700).extra(1)};
+    CFloatField fld_337_1 {this, "fld_337_1"};
+    CFloatField fld_337_A {this, "fld_337_A"};
+    CFloatField fld_337_B {this, "fld_337_B"};
+    CFloatField fld_337_2 {this, "fld_337_2"};
+    CFloatField fld_337_3 {this, "fld_337_3"};
+    CFloatField fld_339 {this, "fld_339", FieldOptions().code(33900).extra(1)};
+    CFloatField fld_339_1 {this, "fld_339_1"};
+    CFloatField fld_339_2 {this, "fld_339_2"};
+    CFloatField fld_339_3 {this, "fld_339_3"};
+    CFloatField fld_5_a {this, "fld_5_a", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line11 {this, "fld_Line11", FieldOptions().noEntry().calculated()};
+    CFloatField fld_b4_limit {this, "fld_b4_limit", FieldOptions().noEntry().calculated()};
     CFloatField fld_donation_limit {
-        this, "fld_donation_limit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_34000 {this, "fld_34000", false, 0.0, 34000, true, 0, 1, FileVersion::First};
-    CFloatField fld_34200 {this, "fld_34200", true, 0.0, 34200, false, 0, 1, FileVersion::First};
-    CFloatField fld_34200_after {
-        this, "fld_34200_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line16 {this, "fld_Line16", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_347 {this, "fld_347", false, 0.0, 347, true, 0, 0, FileVersion::First};
-    CFloatField fld_34210 {this, "fld_34210", true, 0.0, 34210, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_34210 {
-        this, "fld_after_34210", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxInc {this, "fld_TaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line25 {this, "fld_Line25", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromLine14 {
-        this, "fld_FromLine14", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Param33Pcnt {
-        this, "fld_Param33Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Credit33Pcnt {
-        this, "fld_Credit33Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Param29Pcnt {
-        this, "fld_Param29Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Credit29Pcnt {
-        this, "fld_Credit29Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Param15Pcnt {
-        this, "fld_Param15Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Credit15Pcnt {
-        this, "fld_Credit15Pcnt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxCredit {
-        this, "fld_TaxCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_bOverwwriteUnused {this, "fld_bOverwwriteUnused", 0, 0};
-    CFloatField fld_UnusedDonation {this, "fld_UnusedDonation", 0.0, 0};
+        this, "fld_donation_limit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_34000 {
+        this, "fld_34000", FieldOptions().code(34000).noEntry().calculated().extra(1)};
+    CFloatField fld_34200 {this, "fld_34200", FieldOptions().code(34200).extra(1)};
+    CFloatField fld_34200_after {this, "fld_34200_after", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line16 {this, "fld_Line16", FieldOptions().noEntry().calculated()};
+    CFloatField fld_347 {this, "fld_347", FieldOptions().code(347).noEntry().calculated()};
+    CFloatField fld_34210 {this, "fld_34210", FieldOptions().code(34210).extra(1)};
+    CFloatField fld_after_34210 {this, "fld_after_34210", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxInc {this, "fld_TaxInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line25 {this, "fld_Line25", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromLine14 {this, "fld_FromLine14", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Param33Pcnt {this, "fld_Param33Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Credit33Pcnt {this, "fld_Credit33Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Param29Pcnt {this, "fld_Param29Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Credit29Pcnt {this, "fld_Credit29Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Param15Pcnt {this, "fld_Param15Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Credit15Pcnt {this, "fld_Credit15Pcnt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxCredit {this, "fld_TaxCredit", FieldOptions().noEntry().calculated()};
+    CBoolField fld_bOverwwriteUnused {this, "fld_bOverwwriteUnused"};
+    CFloatField fld_UnusedDonation {this, "fld_UnusedDonation"};
 
     // Not stored. The coupled optimiser's move of donations to (negative) or from the spouse, added
     // to line 1; and whether the person died in the year, set before every calculation.

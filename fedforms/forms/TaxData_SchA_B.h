@@ -36,59 +36,54 @@ public:
     double GetF350CaculatedUnderRate90() const;
 
     // Schedule A: statement of world income.
-    CFloatField fld_Line236 {this, "fld_Line236", 0.0, 0};
-    CFloatField fld_NetInterest {this, "fld_NetInterest", 0.0, 0};
-    CFloatField fld_NetRental {this, "fld_NetRental", 0.0, 0};
-    CStringField fld_CanOtherIncSpec {this, "fld_CanOtherIncSpec", 0, "", 80, FileVersion::First};
-    CFloatField fld_CanOtherInc {this, "fld_CanOtherInc", 0.0, 0};
-    CFloatField fld_CanTotalInc {
-        this, "fld_CanTotalInc", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_OutNetEmpInc {this, "fld_OutNetEmpInc", 0.0, 0};
-    CFloatField fld_OutNetPension {this, "fld_OutNetPension", 0.0, 0};
-    CFloatField fld_OutNetInterest {this, "fld_OutNetInterest", 0.0, 0};
-    CFloatField fld_OutTaxCapGain {this, "fld_OutTaxCapGain", 0.0, 0};
-    CFloatField fld_OutNetRental {this, "fld_OutNetRental", 0.0, 0};
-    CFloatField fld_OutNetBusiInc {this, "fld_OutNetBusiInc", 0.0, 0};
-    CStringField fld_OutOtherIncSpec {this, "fld_OutOtherIncSpec", 0, "", 80, FileVersion::First};
-    CFloatField fld_OutOtherInc {this, "fld_OutOtherInc", 0.0, 0};
-    CFloatField fld_OutTotalInc {
-        this, "fld_OutTotalInc", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_NetWorldInc {
-        this, "fld_NetWorldInc", true, 0.0, 16700, true, 0, 0, FileVersion::First};
-    CFloatField fld_B4F169 {this, "fld_B4F169", 0.0, 0};
+    CFloatField fld_Line236 {this, "fld_Line236"};
+    CFloatField fld_NetInterest {this, "fld_NetInterest"};
+    CFloatField fld_NetRental {this, "fld_NetRental"};
+    CStringField fld_CanOtherIncSpec {this, "fld_CanOtherIncSpec", FieldOptions().maxLength(80)};
+    CFloatField fld_CanOtherInc {this, "fld_CanOtherInc"};
+    CFloatField fld_CanTotalInc {this, "fld_CanTotalInc", FieldOptions().calculated()};
+    CFloatField fld_OutNetEmpInc {this, "fld_OutNetEmpInc"};
+    CFloatField fld_OutNetPension {this, "fld_OutNetPension"};
+    CFloatField fld_OutNetInterest {this, "fld_OutNetInterest"};
+    CFloatField fld_OutTaxCapGain {this, "fld_OutTaxCapGain"};
+    CFloatField fld_OutNetRental {this, "fld_OutNetRental"};
+    CFloatField fld_OutNetBusiInc {this, "fld_OutNetBusiInc"};
+    CStringField fld_OutOtherIncSpec {this, "fld_OutOtherIncSpec", FieldOptions().maxLength(80)};
+    CFloatField fld_OutOtherInc {this, "fld_OutOtherInc"};
+    CFloatField fld_OutTotalInc {this, "fld_OutTotalInc", FieldOptions().calculated()};
+    CFloatField fld_NetWorldInc {this, "fld_NetWorldInc", FieldOptions().code(16700).calculated()};
+    CFloatField fld_B4F169 {this, "fld_B4F169"};
     CFloatField fld_NetWorldAdjustedInc {
-        this, "fld_NetWorldAdjustedInc", true, 0.0, 16900, true, 0, 0, FileVersion::First};
+        this, "fld_NetWorldAdjustedInc", FieldOptions().code(16900).calculated()};
 
     // Schedule B: allowable amount of non-refundable tax credits.
-    CFloatField fld_PartALine236 {this, "fld_PartALine236", 0.0, 0};
-    CPercentField fld_PartARateA {
-        this, "fld_PartARateA", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PartALine14SchA {this, "fld_PartALine14SchA", 0.0, 0};
-    CFloatField fld_partA_amount4 {this, "fld_partA_amount4", 0.0, 0};
-    CFloatField fld_partA_amount6 {this, "fld_partA_amount6", 0.0, 0};
-    CFloatField fld_partA_F34900 {this, "fld_partA_F34900", 0.0, 0};
-    CFloatField fld_partA_amount8 {this, "fld_partA_amount8", 0.0, 0};
-    CFloatField fld_F35000 {this, "fld_F35000", 0.0, 0};
-    CFloatField fld_partB_amount10 {this, "fld_partB_amount10", 0.0, 0};
-    CFloatField fld_partB_amount12 {this, "fld_partB_amount12", 0.0, 0};
-    CFloatField fld_partB_amount13 {this, "fld_partB_amount13", 0.0, 0};
-    CFloatField fld_partB_Box133SchC {
-        this, "fld_partB_Box133SchC", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_partB_amount16 {this, "fld_partB_amount16", 0.0, 0};
-    CFloatField fld_partB_amount17 {this, "fld_partB_amount17", 0.0, 0};
+    CFloatField fld_PartALine236 {this, "fld_PartALine236"};
+    CPercentField fld_PartARateA {this, "fld_PartARateA", FieldOptions().calculated()};
+    CFloatField fld_PartALine14SchA {this, "fld_PartALine14SchA"};
+    CFloatField fld_partA_amount4 {this, "fld_partA_amount4"};
+    CFloatField fld_partA_amount6 {this, "fld_partA_amount6"};
+    CFloatField fld_partA_F34900 {this, "fld_partA_F34900"};
+    CFloatField fld_partA_amount8 {this, "fld_partA_amount8"};
+    CFloatField fld_F35000 {this, "fld_F35000"};
+    CFloatField fld_partB_amount10 {this, "fld_partB_amount10"};
+    CFloatField fld_partB_amount12 {this, "fld_partB_amount12"};
+    CFloatField fld_partB_amount13 {this, "fld_partB_amount13"};
+    CFloatField fld_partB_Box133SchC {this, "fld_partB_Box133SchC", FieldOptions().calculated()};
+    CFloatField fld_partB_amount16 {this, "fld_partB_amount16"};
+    CFloatField fld_partB_amount17 {this, "fld_partB_amount17"};
 
     // Schedule A, part of the Canadian-source income not reported: the gross income of the NR4
     // lines a section 217 return keeps off, which line 5 adds to what the user enters.
     CFloatField fld_CanOtherIncNR4 {
-        this, "fld_CanOtherIncNR4", true, 0.0, 0, true, 0, 0, FileVersion::V66081};
+        this, "fld_CanOtherIncNR4", FieldOptions().calculated().storedSince(FileVersion::V66081)};
     // Schedule A, the calculation's other lines of income a true non-resident's return does not
     // report: the Canadian income of the slips of Canadian payers (their Part XIII income, or
     // interest exempt from it), which line 5 adds; and the foreign income of the slips and of
     // the statements of businesses abroad, reported only here, which line 13 adds.
     CFloatField fld_CanIncSlips {
-        this, "fld_CanIncSlips", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
+        this, "fld_CanIncSlips", FieldOptions().calculated().storedSince(FileVersion::V66087)};
     CFloatField fld_OutIncSlips {
-        this, "fld_OutIncSlips", true, 0.0, 0, true, 0, 0, FileVersion::V66087};
+        this, "fld_OutIncSlips", FieldOptions().calculated().storedSince(FileVersion::V66087)};
 
 private:
     // The rents as the last calculation gave them.

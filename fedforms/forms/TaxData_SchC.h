@@ -64,88 +64,84 @@ public:
 
     // Part 1: eligible income by kind, with the non-resident tax withheld (amount, rate, tax).
     // Each rate is a percentage: below 0 it would lower the tax of the other rows.
-    CFloatField fld_OASPension {this, "fld_OASPension", 0.0, 0};
-    CRateField fld_OASPensionRate {this, "fld_OASPensionRate", TypedHold::percentage(), 0.0, 0};
+    CFloatField fld_OASPension {this, "fld_OASPension"};
+    CRateField fld_OASPensionRate {this, "fld_OASPensionRate", TypedHold::percentage()};
     CFloatField fld_OASPensionTax {
-        this, "fld_OASPensionTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CPPBenefit {this, "fld_CPPBenefit", 0.0, 0};
-    CRateField fld_CPPBenefitRate {this, "fld_CPPBenefitRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_OASPensionTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_CPPBenefit {this, "fld_CPPBenefit"};
+    CRateField fld_CPPBenefitRate {this, "fld_CPPBenefitRate", TypedHold::percentage()};
     CFloatField fld_CPPBenefitTax {
-        this, "fld_CPPBenefitTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_OtherPension {this, "fld_OtherPension", 0.0, 0};
-    CRateField fld_OtherPensionRate {this, "fld_OtherPensionRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_CPPBenefitTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_OtherPension {this, "fld_OtherPension"};
+    CRateField fld_OtherPensionRate {this, "fld_OtherPensionRate", TypedHold::percentage()};
     CFloatField fld_OtherPensionTax {
-        this, "fld_OtherPensionTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RRSPPayment {this, "fld_RRSPPayment", 0.0, 0};
-    CRateField fld_RRSPPaymentRate {this, "fld_RRSPPaymentRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_OtherPensionTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_RRSPPayment {this, "fld_RRSPPayment"};
+    CRateField fld_RRSPPaymentRate {this, "fld_RRSPPaymentRate", TypedHold::percentage()};
     CFloatField fld_RRSPPaymentTax {
-        this, "fld_RRSPPaymentTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PRPPPayment {this, "fld_PRPPPayment", 0.0, 0};
-    CRateField fld_PRPPPaymentRate {this, "fld_PRPPPaymentRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_RRSPPaymentTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_PRPPPayment {this, "fld_PRPPPayment"};
+    CRateField fld_PRPPPaymentRate {this, "fld_PRPPPaymentRate", TypedHold::percentage()};
     CFloatField fld_PRPPPaymentTax {
-        this, "fld_PRPPPaymentTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RRIFPayment {this, "fld_RRIFPayment", 0.0, 0};
-    CRateField fld_RRIFPaymentRate {this, "fld_RRIFPaymentRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_PRPPPaymentTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_RRIFPayment {this, "fld_RRIFPayment"};
+    CRateField fld_RRIFPaymentRate {this, "fld_RRIFPaymentRate", TypedHold::percentage()};
     CFloatField fld_RRIFPaymentTax {
-        this, "fld_RRIFPaymentTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_DeathBenefit {this, "fld_DeathBenefit", 0.0, 0};
-    CRateField fld_DeathBenefitRate {this, "fld_DeathBenefitRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_RRIFPaymentTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_DeathBenefit {this, "fld_DeathBenefit"};
+    CRateField fld_DeathBenefitRate {this, "fld_DeathBenefitRate", TypedHold::percentage()};
     CFloatField fld_DeathBenefitTax {
-        this, "fld_DeathBenefitTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_EIBenefit {this, "fld_EIBenefit", 0.0, 0};
-    CRateField fld_EIBenefitRate {this, "fld_EIBenefitRate", TypedHold::percentage(), 0.0, 0};
-    CFloatField fld_EIBenefitTax {
-        this, "fld_EIBenefitTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RetireAllowance {this, "fld_RetireAllowance", 0.0, 0};
-    CRateField fld_RetireAllowanceRate {
-        this, "fld_RetireAllowanceRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_DeathBenefitTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_EIBenefit {this, "fld_EIBenefit"};
+    CRateField fld_EIBenefitRate {this, "fld_EIBenefitRate", TypedHold::percentage()};
+    CFloatField fld_EIBenefitTax {this, "fld_EIBenefitTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_RetireAllowance {this, "fld_RetireAllowance"};
+    CRateField fld_RetireAllowanceRate {this, "fld_RetireAllowanceRate", TypedHold::percentage()};
     CFloatField fld_RetireAllowanceTax {
-        this, "fld_RetireAllowanceTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_SuppUnemploy {this, "fld_SuppUnemploy", 0.0, 0};
-    CRateField fld_SuppUnemployRate {this, "fld_SuppUnemployRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_RetireAllowanceTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_SuppUnemploy {this, "fld_SuppUnemploy"};
+    CRateField fld_SuppUnemployRate {this, "fld_SuppUnemployRate", TypedHold::percentage()};
     CFloatField fld_SuppUnemployTax {
-        this, "fld_SuppUnemployTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_DeferPayment {this, "fld_DeferPayment", 0.0, 0};
-    CRateField fld_DeferPaymentRate {this, "fld_DeferPaymentRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_SuppUnemployTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_DeferPayment {this, "fld_DeferPayment"};
+    CRateField fld_DeferPaymentRate {this, "fld_DeferPaymentRate", TypedHold::percentage()};
     CFloatField fld_DeferPaymentTax {
-        this, "fld_DeferPaymentTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RetireCompen {this, "fld_RetireCompen", 0.0, 0};
-    CRateField fld_RetireCompenRate {this, "fld_RetireCompenRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_DeferPaymentTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_RetireCompen {this, "fld_RetireCompen"};
+    CRateField fld_RetireCompenRate {this, "fld_RetireCompenRate", TypedHold::percentage()};
     CFloatField fld_RetireCompenTax {
-        this, "fld_RetireCompenTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_PresBenefit {this, "fld_PresBenefit", 0.0, 0};
-    CRateField fld_PresBenefitRate {this, "fld_PresBenefitRate", TypedHold::percentage(), 0.0, 0};
+        this, "fld_RetireCompenTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_PresBenefit {this, "fld_PresBenefit"};
+    CRateField fld_PresBenefitRate {this, "fld_PresBenefitRate", TypedHold::percentage()};
     CFloatField fld_PresBenefitTax {
-        this, "fld_PresBenefitTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_APBenefit {this, "fld_APBenefit", 0.0, 0};
-    CRateField fld_APBenefitRate {this, "fld_APBenefitRate", TypedHold::percentage(), 0.0, 0};
-    CFloatField fld_APBenefitTax {
-        this, "fld_APBenefitTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_13300 {this, "fld_13300", false, 0.0, 13300, true, 0, 0, FileVersion::First};
-    CFloatField fld_44300 {this, "fld_44300", false, 0.0, 44300, true, 0, 0, FileVersion::First};
-    CFloatField fld_13300_1 {this, "fld_13300_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_148 {this, "fld_b4_148", 0.0, 0};
-    CFloatField fld_14800 {this, "fld_14800", false, 0.0, 14800, true, 0, 0, FileVersion::First};
+        this, "fld_PresBenefitTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_APBenefit {this, "fld_APBenefit"};
+    CRateField fld_APBenefitRate {this, "fld_APBenefitRate", TypedHold::percentage()};
+    CFloatField fld_APBenefitTax {this, "fld_APBenefitTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_13300 {this, "fld_13300", FieldOptions().code(13300).noEntry().calculated()};
+    CFloatField fld_44300 {this, "fld_44300", FieldOptions().code(44300).noEntry().calculated()};
+    CFloatField fld_13300_1 {this, "fld_13300_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_b4_148 {this, "fld_b4_148"};
+    CFloatField fld_14800 {this, "fld_14800", FieldOptions().code(14800).noEntry().calculated()};
 
     // Part 2: the section 217 tax adjustment.
     CFloatField fld_NetWrldIncAfterAdj {
-        this, "fld_NetWrldIncAfterAdj", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxInc {this, "fld_TaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line20 {this, "fld_Line20", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F417Sch1 {this, "fld_F417Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_NetWrldIncAfterAdj", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxInc {this, "fld_TaxInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line20 {this, "fld_Line20", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F417Sch1 {this, "fld_F417Sch1", FieldOptions().noEntry().calculated()};
     CFloatField fld_JournalismCredit {
-        this, "fld_JournalismCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_JournalismCredit", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_JournalismCredit {
-        this, "fld_after_JournalismCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RetFuelChargeCredit {this, "fld_RetFuelChargeCredit", 0.0, 0};
+        this, "fld_after_JournalismCredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_RetFuelChargeCredit {this, "fld_RetFuelChargeCredit"};
     CFloatField fld_after_RetFuelCharge {
-        this, "fld_after_RetFuelCharge", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AirQualityCredit {this, "fld_AirQualityCredit", 0.0, 0};
-    CFloatField fld_afterCredit {
-        this, "fld_afterCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line22 {this, "fld_Line22", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line23 {this, "fld_Line23", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F445Sch1 {this, "fld_F445Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_RetFuelCharge", FieldOptions().noEntry().calculated()};
+    CFloatField fld_AirQualityCredit {this, "fld_AirQualityCredit"};
+    CFloatField fld_afterCredit {this, "fld_afterCredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line22 {this, "fld_Line22", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line23 {this, "fld_Line23", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F445Sch1 {this, "fld_F445Sch1", FieldOptions().noEntry().calculated()};
 
 private:
     struct Row

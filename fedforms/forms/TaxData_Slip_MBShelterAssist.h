@@ -28,6 +28,6 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_payer {this, "box_payer", 0, "", 80, FileVersion::First};
-    CFloatField box_benefit {this, "box_benefit", 0.0, 0};
+    CStringField box_payer {this, "box_payer", FieldOptions().maxLength(80)};
+    CFloatField box_benefit {this, "box_benefit"};
 };

@@ -35,18 +35,19 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_name {this, "box_name", 0, "", 80, FileVersion::First};
-    CStringField box_curcy_name {this, "box_curcy_name", 0, "", 3, FileVersion::First};
-    CFloatField box_curcy_rate {this, "box_curcy_rate", 0.0, 0};
-    CStringField box_14 {this, "box_14", 14, "", 2, FileVersion::First};
-    CFloatField box_16 {this, "box_16", 0.0, 16};
-    CFloatField box_17 {this, "box_17", 0.0, 17};
-    CStringField box_18 {this, "box_18", 18, "", 8, FileVersion::First};
-    CFloatField box_26 {this, "box_26", 0.0, 26};
-    CFloatField box_27 {this, "box_27", 0.0, 27};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(80)};
+    CStringField box_curcy_name {this, "box_curcy_name", FieldOptions().maxLength(3)};
+    CFloatField box_curcy_rate {this, "box_curcy_rate"};
+    CStringField box_14 {this, "box_14", FieldOptions().code(14).maxLength(2)};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
+    CFloatField box_17 {this, "box_17", FieldOptions().code(17)};
+    CStringField box_18 {this, "box_18", FieldOptions().code(18).maxLength(8)};
+    CFloatField box_26 {this, "box_26", FieldOptions().code(26)};
+    CFloatField box_27 {this, "box_27", FieldOptions().code(27)};
     // The second line's income code; blank, as in files from before it was kept, means the
     // code of box 14.
-    CStringField box_24 {this, "box_24", 24, "", 2, FileVersion::V66081};
+    CStringField box_24 {
+        this, "box_24", FieldOptions().code(24).storedSince(FileVersion::V66081).maxLength(2)};
 
     // The income code of the second line (boxes 26 and 27).
     CString secondLineCode() const;

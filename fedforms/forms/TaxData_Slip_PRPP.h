@@ -28,13 +28,12 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_ContractNumber {this, "box_ContractNumber", 0, "", 80, FileVersion::First};
-    CStringField box_Employer {this, "box_Employer", 0, "", 80, FileVersion::First};
-    CFloatField box_EmployeeAmtCurYear {this, "box_EmployeeAmtCurYear", 0.0, 0};
-    CFloatField box_EmployeeAmtPriorYear {this, "box_EmployeeAmtPriorYear", 0.0, 0};
-    CFloatField box_EmployerAmt {this, "box_EmployerAmt", 0.0, 0};
-    CFloatField box_EmployeeAmtExemptIncCurYear {this, "box_EmployeeAmtExemptIncCurYear", 0.0, 0};
-    CFloatField box_EmployeeAmtExemptIncPriorYear {
-        this, "box_EmployeeAmtExemptIncPriorYear", 0.0, 0};
-    CStringField box_ReportType {this, "box_ReportType", 0, "", 1, FileVersion::First};
+    CStringField box_ContractNumber {this, "box_ContractNumber", FieldOptions().maxLength(80)};
+    CStringField box_Employer {this, "box_Employer", FieldOptions().maxLength(80)};
+    CFloatField box_EmployeeAmtCurYear {this, "box_EmployeeAmtCurYear"};
+    CFloatField box_EmployeeAmtPriorYear {this, "box_EmployeeAmtPriorYear"};
+    CFloatField box_EmployerAmt {this, "box_EmployerAmt"};
+    CFloatField box_EmployeeAmtExemptIncCurYear {this, "box_EmployeeAmtExemptIncCurYear"};
+    CFloatField box_EmployeeAmtExemptIncPriorYear {this, "box_EmployeeAmtExemptIncPriorYear"};
+    CStringField box_ReportType {this, "box_ReportType", FieldOptions().maxLength(1)};
 };

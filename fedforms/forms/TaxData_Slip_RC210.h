@@ -26,6 +26,6 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CFloatField box_10 {this, "box_10", 0.0, 10};
-    CFloatField box_11 {this, "box_11", 0.0, 11};
+    CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
+    CFloatField box_11 {this, "box_11", FieldOptions().code(11)};
 };

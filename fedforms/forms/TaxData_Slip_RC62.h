@@ -27,7 +27,7 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CFloatField box_10 {this, "box_10", 0.0, 10};
-    CBoolField box_Is185 {this, "box_Is185", 0, 0, 0, 0, FileVersion::V65957};
-    CFloatField box_12 {this, "box_12", 0.0, 12};
+    CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
+    CBoolField box_Is185 {this, "box_Is185", FieldOptions().storedSince(FileVersion::V65957)};
+    CFloatField box_12 {this, "box_12", FieldOptions().code(12)};
 };

@@ -24,6 +24,6 @@ public:
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }
 
-    CFloatField box_82 {this, "box_82", 0.0, 82};
-    CFloatField box_84 {this, "box_84", 0.0, 84};
+    CFloatField box_82 {this, "box_82", FieldOptions().code(82)};
+    CFloatField box_84 {this, "box_84", FieldOptions().code(84)};
 };

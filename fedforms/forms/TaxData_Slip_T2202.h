@@ -30,28 +30,26 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_name {this, "box_name", 0, "", 80, FileVersion::First};
-    CStringField box_11 {this, "box_11", 11, "", 80, FileVersion::First};
-    CStringField box_12 {this, "box_12", 12, "", 80, FileVersion::First};
-    CStringField box_course {this, "box_course", 0, "", 80, FileVersion::First};
-    CStringField box_14 {this, "box_14", 14, "", 80, FileVersion::First};
-    CStringField box_15 {this, "box_15", 15, "", 80, FileVersion::First};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(80)};
+    CStringField box_11 {this, "box_11", FieldOptions().code(11).maxLength(80)};
+    CStringField box_12 {this, "box_12", FieldOptions().code(12).maxLength(80)};
+    CStringField box_course {this, "box_course", FieldOptions().maxLength(80)};
+    CStringField box_14 {this, "box_14", FieldOptions().code(14).maxLength(80)};
+    CStringField box_15 {this, "box_15", FieldOptions().code(15).maxLength(80)};
     // One study period: its months ("YYYY-MM"), part-time and full-time months and fees.
     struct SessionRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField from {this, "From", 0, "", 7, FileVersion::First};
-        CStringField to {this, "To", 0, "", 7, FileVersion::First};
+        CStringField from {this, "From", FieldOptions().maxLength(7)};
+        CStringField to {this, "To", FieldOptions().maxLength(7)};
         // The months of a session, of the year's 12.
-        CFloatField partTimeMonths {this, "MonthPT", TypedHold::monthsOfTheYear(), 0.0, 0};
-        CFloatField fullTimeMonths {this, "MonthFT", TypedHold::monthsOfTheYear(), 0.0, 0};
-        CFloatField fees {this, "Fee", 0.0, 0};
+        CFloatField partTimeMonths {this, "MonthPT", TypedHold::monthsOfTheYear()};
+        CFloatField fullTimeMonths {this, "MonthFT", TypedHold::monthsOfTheYear()};
+        CFloatField fees {this, "Fee"};
     };
     static constexpr int kSessions = 4;
     FieldRows<SessionRow, kSessions> box_session_rows {this, "box"};
-    CFloatField box_TotalMonthPT {
-        this, "box_TotalMonthPT", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_TotalMonthFT {
-        this, "box_TotalMonthFT", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_TotalFee {this, "box_TotalFee", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField box_TotalMonthPT {this, "box_TotalMonthPT", FieldOptions().calculated()};
+    CFloatField box_TotalMonthFT {this, "box_TotalMonthFT", FieldOptions().calculated()};
+    CFloatField box_TotalFee {this, "box_TotalFee", FieldOptions().calculated()};
 };

@@ -32,22 +32,22 @@ public:
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::First};
+    CStringField box_title {this, "box_title", FieldOptions().maxLength(80)};
     // 0 Canada Pension Plan, 1 Quebec Pension Plan, -1 not answered.
-    CIntField box_IsCPP {this, "box_IsCPP", -1, 0};
-    CBoolField box_IsIndian {this, "box_IsIndian", 0, 0};
-    CFloatField box_14 {this, "box_14", 0.0, 14};
-    CBoolField box_FirstYearRetirement {this, "box_FirstYearRetirement", 0, 0};
-    CFloatField box_15 {this, "box_15", 0.0, 15};
-    CFloatField box_16 {this, "box_16", 0.0, 16};
-    CFloatField box_17 {this, "box_17", 0.0, 17};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_19 {this, "box_19", true, 0.0, 19, false, 0, 0, FileVersion::V66023};
+    CIntField box_IsCPP {this, "box_IsCPP", FieldOptions().defaultValue(-1)};
+    CBoolField box_IsIndian {this, "box_IsIndian"};
+    CFloatField box_14 {this, "box_14", FieldOptions().code(14)};
+    CBoolField box_FirstYearRetirement {this, "box_FirstYearRetirement"};
+    CFloatField box_15 {this, "box_15", FieldOptions().code(15)};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
+    CFloatField box_17 {this, "box_17", FieldOptions().code(17)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_19 {this, "box_19", FieldOptions().code(19).storedSince(FileVersion::V66023)};
     // Always the sum of boxes 14 to 19.
-    CFloatField box_20 {this, "box_20", 0.0, 20};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
     // Boxes 21 and 23: months of the year.
-    CFloatField box_21 {this, "box_21", TypedHold::monthsOfTheYear(), 0.0, 21};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
-    CFloatField box_qc_tax {this, "box_qc_tax", 0.0, 0};
-    CFloatField box_23 {this, "box_23", TypedHold::monthsOfTheYear(), 0.0, 23};
+    CFloatField box_21 {this, "box_21", TypedHold::monthsOfTheYear(), FieldOptions().code(21)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
+    CFloatField box_qc_tax {this, "box_qc_tax"};
+    CFloatField box_23 {this, "box_23", TypedHold::monthsOfTheYear(), FieldOptions().code(23)};
 };

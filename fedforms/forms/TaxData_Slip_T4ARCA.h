@@ -35,14 +35,15 @@ public:
     // Nothing of it goes into the barcode data.
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
-    CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
-    CFloatField box_12 {this, "box_12", 0.0, 12};
-    CFloatField box_14 {this, "box_14", 0.0, 14};
-    CFloatField box_16 {this, "box_16", 0.0, 16};
-    CFloatField box_17 {this, "box_17", true, 0.0, 17, false, 0, 0, FileVersion::V66017};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
+    CFloatField box_12 {this, "box_12", FieldOptions().code(12)};
+    CFloatField box_14 {this, "box_14", FieldOptions().code(14)};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
+    CFloatField box_17 {this, "box_17", FieldOptions().code(17).storedSince(FileVersion::V66017)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
     // Quebec income tax withheld (the RL slip's), counted on line 43700 as every slip's is.
-    CFloatField box_qc_tax {this, "box_qc_tax", 0.0, 0, false, FileVersion::V66088, 0};
+    CFloatField box_qc_tax {
+        this, "box_qc_tax", FieldOptions().noEntry().storedSince(FileVersion::V66088)};
 };

@@ -33,24 +33,24 @@ public:
     int Calculate02() override;
     void Warning(std::list<CString> &messages) override;
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::First};
-    CBoolField box_IsIndian {this, "box_IsIndian", 0, 0};
+    CStringField box_title {this, "box_title", FieldOptions().maxLength(80)};
+    CBoolField box_IsIndian {this, "box_IsIndian"};
     // Repayment rate (%).
     // The benefit repayment rate, a percentage.
-    CPercentField box_7 {this, "box_7", TypedHold::percentage(), 0.0, 7, false, FileVersion::First};
-    CFloatField box_14 {this, "box_14", 0.0, 14};
-    CFloatField box_15 {this, "box_15", 0.0, 15};
-    CFloatField box_17 {this, "box_17", 0.0, 17};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_21 {this, "box_21", 0.0, 21};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
-    CFloatField box_23 {this, "box_23", 0.0, 23};
-    CFloatField box_24 {this, "box_24", 0.0, 24};
-    CFloatField box_30 {this, "box_30", 0.0, 30};
+    CPercentField box_7 {this, "box_7", TypedHold::percentage(), FieldOptions().code(7).noEntry()};
+    CFloatField box_14 {this, "box_14", FieldOptions().code(14)};
+    CFloatField box_15 {this, "box_15", FieldOptions().code(15)};
+    CFloatField box_17 {this, "box_17", FieldOptions().code(17)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_21 {this, "box_21", FieldOptions().code(21)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
+    CFloatField box_23 {this, "box_23", FieldOptions().code(23)};
+    CFloatField box_24 {this, "box_24", FieldOptions().code(24)};
+    CFloatField box_30 {this, "box_30", FieldOptions().code(30)};
     // The part of box 30 claimed at line 23210.
-    CFloatField box_30_F23210 {this, "box_30_F23210", 0.0, 0};
-    CFloatField box_33 {this, "box_33", 0.0, 33};
-    CFloatField box_36 {this, "box_36", 0.0, 36};
-    CFloatField box_37 {this, "box_37", 0.0, 37};
+    CFloatField box_30_F23210 {this, "box_30_F23210"};
+    CFloatField box_33 {this, "box_33", FieldOptions().code(33)};
+    CFloatField box_36 {this, "box_36", FieldOptions().code(36)};
+    CFloatField box_37 {this, "box_37", FieldOptions().code(37)};
 };

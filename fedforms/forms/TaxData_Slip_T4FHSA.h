@@ -32,18 +32,19 @@ public:
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }
 
-    CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
-    CFloatField box_24 {this, "box_24", 0.0, 24};
-    CFloatField box_26 {this, "box_26", 0.0, 26};
-    CFloatField box_28 {this, "box_28", 0.0, 28};
-    CFloatField box_30 {this, "box_30", 0.0, 30};
-    CFloatField box_32 {this, "box_32", 0.0, 32};
-    CFloatField box_34 {this, "box_34", 0.0, 34};
-    CFloatField box_36 {this, "box_36", 0.0, 36};
-    CFloatField box_38 {this, "box_38", 0.0, 38};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
+    CFloatField box_24 {this, "box_24", FieldOptions().code(24)};
+    CFloatField box_26 {this, "box_26", FieldOptions().code(26)};
+    CFloatField box_28 {this, "box_28", FieldOptions().code(28)};
+    CFloatField box_30 {this, "box_30", FieldOptions().code(30)};
+    CFloatField box_32 {this, "box_32", FieldOptions().code(32)};
+    CFloatField box_34 {this, "box_34", FieldOptions().code(34)};
+    CFloatField box_36 {this, "box_36", FieldOptions().code(36)};
+    CFloatField box_38 {this, "box_38", FieldOptions().code(38)};
     // Quebec income tax withheld (the RL slip's), counted on line 43700 as every slip's is.
-    CFloatField box_qc_tax {this, "box_qc_tax", 0.0, 0, false, FileVersion::V66088, 0};
+    CFloatField box_qc_tax {
+        this, "box_qc_tax", FieldOptions().noEntry().storedSince(FileVersion::V66088)};
 };

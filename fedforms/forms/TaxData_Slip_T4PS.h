@@ -33,23 +33,24 @@ public:
     // Its amounts are taken as entered.
     int Calculate02() override { return 0; }
 
-    CStringField box_name {this, "box_name", 0, "", 80, FileVersion::First};
-    CFloatField box_24 {this, "box_24", true, 0.0, 24, false, 0, 0, FileVersion::V65831};
-    CFloatField box_25 {this, "box_25", true, 0.0, 25, false, 0, 0, FileVersion::V65831};
-    CFloatField box_26 {this, "box_26", true, 0.0, 26, false, 0, 0, FileVersion::V65831};
-    CFloatField box_30 {this, "box_30", 0.0, 30};
-    CFloatField box_31 {this, "box_31", 0.0, 31};
-    CFloatField box_32 {this, "box_32", true, 0.0, 32, false, 0, 0, FileVersion::V65831};
-    CFloatField box_34 {this, "box_34", false, 0.0, 34, false, 0, 0, FileVersion::First};
-    CFloatField box_35 {this, "box_35", 0.0, 35};
-    CFloatField box_36 {this, "box_36", 0.0, 36};
-    CFloatField box_37 {this, "box_37", 0.0, 37};
-    CFloatField box_38 {this, "box_38", false, 0.0, 38, false, 0, 0, FileVersion::First};
-    CFloatField box_39 {this, "box_39", 0.0, 39};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(80)};
+    CFloatField box_24 {this, "box_24", FieldOptions().code(24).storedSince(FileVersion::V65831)};
+    CFloatField box_25 {this, "box_25", FieldOptions().code(25).storedSince(FileVersion::V65831)};
+    CFloatField box_26 {this, "box_26", FieldOptions().code(26).storedSince(FileVersion::V65831)};
+    CFloatField box_30 {this, "box_30", FieldOptions().code(30)};
+    CFloatField box_31 {this, "box_31", FieldOptions().code(31)};
+    CFloatField box_32 {this, "box_32", FieldOptions().code(32).storedSince(FileVersion::V65831)};
+    CFloatField box_34 {this, "box_34", FieldOptions().code(34).noEntry()};
+    CFloatField box_35 {this, "box_35", FieldOptions().code(35)};
+    CFloatField box_36 {this, "box_36", FieldOptions().code(36)};
+    CFloatField box_37 {this, "box_37", FieldOptions().code(37)};
+    CFloatField box_38 {this, "box_38", FieldOptions().code(38).noEntry()};
+    CFloatField box_39 {this, "box_39", FieldOptions().code(39)};
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
-    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    CStringField box_foreign_country {
+        this, "box_foreign_country", FieldOptions().storedSince(FileVersion::V66083).maxLength(40)};
     // Not stored: what the calculation keeps of the country.
     mutable SlipForeignCountry foreignCountry;
-    CFloatField box_41 {this, "box_41", true, 0.0, 41, false, 0, 0, FileVersion::V66003};
+    CFloatField box_41 {this, "box_41", FieldOptions().code(41).storedSince(FileVersion::V66003)};
 };

@@ -31,15 +31,15 @@ public:
     // Its amounts are taken as entered.
     int Calculate02() override { return 0; }
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::First};
-    CBoolField box_spousedeath {this, "box_spousedeath", 0, 0};
-    CBoolField box_deathRRIF {this, "box_deathRRIF", 0, 0};
-    CFloatField box_16 {this, "box_16", 0.0, 16};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
-    CFloatField box_24 {this, "box_24", 0.0, 24};
-    CFloatField box_28 {this, "box_28", 0.0, 28};
-    CFloatField box_qc_tax {this, "box_qc_tax", 0.0, 0};
-    CFloatField box_37 {this, "box_37", 0.0, 37};
+    CStringField box_title {this, "box_title", FieldOptions().maxLength(80)};
+    CBoolField box_spousedeath {this, "box_spousedeath"};
+    CBoolField box_deathRRIF {this, "box_deathRRIF"};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
+    CFloatField box_24 {this, "box_24", FieldOptions().code(24)};
+    CFloatField box_28 {this, "box_28", FieldOptions().code(28)};
+    CFloatField box_qc_tax {this, "box_qc_tax"};
+    CFloatField box_37 {this, "box_37", FieldOptions().code(37)};
 };

@@ -32,23 +32,28 @@ public:
     // Its amounts are taken as entered.
     int Calculate02() override { return 0; }
 
-    CStringField box_title {this, "box_title", 0, "", 80, FileVersion::V65696};
-    CBoolField box_bSpouseDeath {this, "box_bSpouseDeath", 0, 0, 0, 0, FileVersion::V66036};
-    CBoolField box_bSpouseRRSP {this, "box_bSpouseRRSP", 0, 0, 0, 0, FileVersion::V66035};
-    CFloatField box_16 {this, "box_16", 0.0, 16};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_20 {this, "box_20", 0.0, 20};
-    CFloatField box_22 {this, "box_22", 0.0, 22};
+    CStringField box_title {
+        this, "box_title", FieldOptions().storedSince(FileVersion::V65696).maxLength(80)};
+    CBoolField box_bSpouseDeath {
+        this, "box_bSpouseDeath", FieldOptions().storedSince(FileVersion::V66036)};
+    CBoolField box_bSpouseRRSP {
+        this, "box_bSpouseRRSP", FieldOptions().storedSince(FileVersion::V66035)};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_20 {this, "box_20", FieldOptions().code(20)};
+    CFloatField box_22 {this, "box_22", FieldOptions().code(22)};
     // Not on the page; -1 when none.
-    CIntField box_24 {this, "box_24", 24, -1, 0, 0, FileVersion::V65832};
-    CFloatField box_25 {this, "box_25", 0.0, 25};
-    CFloatField box_26 {this, "box_26", 0.0, 26};
-    CFloatField box_27 {this, "box_27", true, 0.0, 27, false, 0, 0, FileVersion::V65607};
-    CFloatField box_28 {this, "box_28", false, 0.0, 28, false, 0, 0, FileVersion::First};
-    CFloatField box_30 {this, "box_30", 0.0, 30};
-    CFloatField box_34 {this, "box_34", 0.0, 34};
-    CFloatField box_37 {this, "box_37", 0.0, 37};
-    CFloatField box_40 {this, "box_40", true, 0.0, 40, false, 0, 0, FileVersion::V65832};
+    CIntField box_24 {
+        this, "box_24", FieldOptions().code(24).storedSince(FileVersion::V65832).defaultValue(-1)};
+    CFloatField box_25 {this, "box_25", FieldOptions().code(25)};
+    CFloatField box_26 {this, "box_26", FieldOptions().code(26)};
+    CFloatField box_27 {this, "box_27", FieldOptions().code(27).storedSince(FileVersion::V65607)};
+    CFloatField box_28 {this, "box_28", FieldOptions().code(28).noEntry()};
+    CFloatField box_30 {this, "box_30", FieldOptions().code(30)};
+    CFloatField box_34 {this, "box_34", FieldOptions().code(34)};
+    CFloatField box_37 {this, "box_37", FieldOptions().code(37)};
+    CFloatField box_40 {this, "box_40", FieldOptions().code(40).storedSince(FileVersion::V65832)};
     // Quebec income tax withheld (the RL slip's), counted on line 43700 as every slip's is.
-    CFloatField box_qc_tax {this, "box_qc_tax", 0.0, 0, false, FileVersion::V66088, 0};
+    CFloatField box_qc_tax {
+        this, "box_qc_tax", FieldOptions().noEntry().storedSince(FileVersion::V66088)};
 };

@@ -40,64 +40,60 @@ public:
     // amounts.
     QString storedValueRefused() const override;
 
-    CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
-    CStringField box_curcy_name {this, "box_curcy_name", 0, "", 20, FileVersion::First};
-    CFloatField box_curcy_rate {this, "box_curcy_rate", 0.0, 0};
-    CBoolField box_bOverwritePercentIfShared {this, "box_bOverwritePercentIfShared", 0, 0};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
+    CStringField box_curcy_name {this, "box_curcy_name", FieldOptions().maxLength(20)};
+    CFloatField box_curcy_rate {this, "box_curcy_rate"};
+    CBoolField box_bOverwritePercentIfShared {this, "box_bOverwritePercentIfShared"};
     CPercentField box_percent {this,
         "box_percent",
         TypedHold::percentage(),
-        true,
-        0.0,
-        0,
-        false,
-        1,
-        0,
-        FileVersion::V65780};
-    CFloatField box_10 {this, "box_10", 0.0, 10};
-    CFloatField box_11 {this, "box_11", 0.0, 11};
-    CFloatField box_12 {this, "box_12", 0.0, 12};
+        FieldOptions().attr(FieldAttr::Keep).storedSince(FileVersion::V65780)};
+    CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
+    CFloatField box_11 {this, "box_11", FieldOptions().code(11)};
+    CFloatField box_12 {this, "box_12", FieldOptions().code(12)};
     // Interest: always the sum of boxes 9909 to 9912.
-    CFloatField box_13 {this, "box_13", true, 0.0, 13, true, 0, 0, FileVersion::First};
-    CFloatField box_9909 {this, "box_9909", 0.0, 9909};
-    CFloatField box_9910 {this, "box_9910", 0.0, 9910};
-    CFloatField box_9911 {this, "box_9911", 0.0, 9911};
-    CFloatField box_9912 {this, "box_9912", 0.0, 9912};
-    CFloatField box_14 {this, "box_14", true, 0.0, 14, false, 0, 0, FileVersion::V65704};
-    CFloatField box_15 {this, "box_15", true, 0.0, 15, false, 0, 0, FileVersion::V65638};
-    CFloatField box_16 {this, "box_16", true, 0.0, 16, false, 0, 0, FileVersion::V65638};
+    CFloatField box_13 {this, "box_13", FieldOptions().code(13).calculated()};
+    CFloatField box_9909 {this, "box_9909", FieldOptions().code(9909)};
+    CFloatField box_9910 {this, "box_9910", FieldOptions().code(9910)};
+    CFloatField box_9911 {this, "box_9911", FieldOptions().code(9911)};
+    CFloatField box_9912 {this, "box_9912", FieldOptions().code(9912)};
+    CFloatField box_14 {this, "box_14", FieldOptions().code(14).storedSince(FileVersion::V65704)};
+    CFloatField box_15 {this, "box_15", FieldOptions().code(15).storedSince(FileVersion::V65638)};
+    CFloatField box_16 {this, "box_16", FieldOptions().code(16).storedSince(FileVersion::V65638)};
     // The country that taxed the foreign amounts: the foreign tax credit form of that country takes
     // them.
-    CStringField box_foreign_country {this, "box_foreign_country", 0, "", 40, FileVersion::V66083};
+    CStringField box_foreign_country {
+        this, "box_foreign_country", FieldOptions().storedSince(FileVersion::V66083).maxLength(40)};
     // Not stored: what the calculation keeps of the country.
     mutable SlipForeignCountry foreignCountry;
-    CFloatField box_17 {this, "box_17", true, 0.0, 17, false, 0, 0, FileVersion::V65638};
+    CFloatField box_17 {this, "box_17", FieldOptions().code(17).storedSince(FileVersion::V65638)};
     CBoolField box_17_workorinvention {
-        this, "box_17_workorinvention", 0, 0, 0, 0, FileVersion::V65638};
-    CFloatField box_18 {this, "box_18", 0.0, 18};
-    CFloatField box_19 {this, "box_19", true, 0.0, 19, false, 0, 0, FileVersion::V65619};
-    CBoolField box_spousedeceased {this, "box_spousedeceased", 0, 0, 0, 0, FileVersion::V65619};
-    CFloatField box_24 {this, "box_24", true, 0.0, 24, false, 0, 0, FileVersion::V65810};
-    CFloatField box_25 {this, "box_25", true, 0.0, 25, false, 0, 0, FileVersion::V65810};
-    CFloatField box_26 {this, "box_26", true, 0.0, 26, false, 0, 0, FileVersion::V65810};
+        this, "box_17_workorinvention", FieldOptions().storedSince(FileVersion::V65638)};
+    CFloatField box_18 {this, "box_18", FieldOptions().code(18)};
+    CFloatField box_19 {this, "box_19", FieldOptions().code(19).storedSince(FileVersion::V65619)};
+    CBoolField box_spousedeceased {
+        this, "box_spousedeceased", FieldOptions().storedSince(FileVersion::V65619)};
+    CFloatField box_24 {this, "box_24", FieldOptions().code(24).storedSince(FileVersion::V65810)};
+    CFloatField box_25 {this, "box_25", FieldOptions().code(25).storedSince(FileVersion::V65810)};
+    CFloatField box_26 {this, "box_26", FieldOptions().code(26).storedSince(FileVersion::V65810)};
 
     // The holder's share of each box in Canadian dollars, worked out by Calculate02 and never
     // stored.
-    CFloatField box_10_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_11_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_12_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_13_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_9909_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_9910_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_9911_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_9912_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_14_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_15_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_16_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_17_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_18_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_19_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_24_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_25_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField box_26_percent {true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField box_10_percent {FieldOptions().calculated()};
+    CFloatField box_11_percent {FieldOptions().calculated()};
+    CFloatField box_12_percent {FieldOptions().calculated()};
+    CFloatField box_13_percent {FieldOptions().calculated()};
+    CFloatField box_9909_percent {FieldOptions().calculated()};
+    CFloatField box_9910_percent {FieldOptions().calculated()};
+    CFloatField box_9911_percent {FieldOptions().calculated()};
+    CFloatField box_9912_percent {FieldOptions().calculated()};
+    CFloatField box_14_percent {FieldOptions().calculated()};
+    CFloatField box_15_percent {FieldOptions().calculated()};
+    CFloatField box_16_percent {FieldOptions().calculated()};
+    CFloatField box_17_percent {FieldOptions().calculated()};
+    CFloatField box_18_percent {FieldOptions().calculated()};
+    CFloatField box_19_percent {FieldOptions().calculated()};
+    CFloatField box_24_percent {FieldOptions().calculated()};
+    CFloatField box_25_percent {FieldOptions().calculated()};
+    CFloatField box_26_percent {FieldOptions().calculated()};
 };

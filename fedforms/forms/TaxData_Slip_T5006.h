@@ -26,16 +26,18 @@ public:
     // No checks of its own.
     int Validate(unsigned char, std::list<CString> &) override { return 0; }
 
-    CStringField box_name {this, "box_name", 0, "", 120, FileVersion::First};
-    CStringField box_2 {this, "box_2", 2, "", 120, FileVersion::First};
-    CStringField box_3 {this, "box_3", 3, "", 120, FileVersion::First};
-    CStringField box_4 {this, "box_4", 4, "", 120, FileVersion::First};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
+    CStringField box_2 {this, "box_2", FieldOptions().code(2).maxLength(120)};
+    CStringField box_3 {this, "box_3", FieldOptions().code(3).maxLength(120)};
+    CStringField box_4 {this, "box_4", FieldOptions().code(4).maxLength(120)};
     // Numbers of shares.
-    CFloatField box_7 {this, "box_7", TypedHold::zeroOrMore(Counted::Shares), 0.0, 7};
-    CFloatField box_8 {this, "box_8", 0.0, 8};
-    CFloatField box_8_assis {this, "box_8_assis", 0.0, 0};
-    CFloatField box_9 {this, "box_9", TypedHold::zeroOrMore(Counted::Shares), 0.0, 9};
-    CFloatField box_10 {this, "box_10", 0.0, 10};
-    CFloatField box_10_assis {this, "box_10_assis", 0.0, 0};
-    CFloatField box_11 {this, "box_11", true, 0.0, 11, false, 0, 0, FileVersion::V66016};
+    CFloatField box_7 {
+        this, "box_7", TypedHold::zeroOrMore(Counted::Shares), FieldOptions().code(7)};
+    CFloatField box_8 {this, "box_8", FieldOptions().code(8)};
+    CFloatField box_8_assis {this, "box_8_assis"};
+    CFloatField box_9 {
+        this, "box_9", TypedHold::zeroOrMore(Counted::Shares), FieldOptions().code(9)};
+    CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
+    CFloatField box_10_assis {this, "box_10_assis"};
+    CFloatField box_11 {this, "box_11", FieldOptions().code(11).storedSince(FileVersion::V66016)};
 };

@@ -42,79 +42,76 @@ public:
     // The ineligible part of the pension income (line 31400 worksheet).
     double getF5344();
 
-    CStringField fld_TaxYear {this, "fld_TaxYear", 0, "", 4, FileVersion::First};
-    CIntField fld_IsPensioner {this, "fld_IsPensioner", -1, 0};
-    CStringField fld_LastName {this, "fld_LastName", 0, "", 40, FileVersion::First};
-    CStringField fld_FirstName {this, "fld_FirstName", 0, "", 40, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 10, FileVersion::First};
-    CStringField fld_Addr {this, "fld_Addr", 0, "", 80, FileVersion::First};
-    CStringField fld_Postcode {this, "fld_Postcode", 0, "", 10, FileVersion::First};
-    CStringField fld_LastName2 {this, "fld_LastName2", 0, "", 40, FileVersion::First};
-    CStringField fld_FirstName2 {this, "fld_FirstName2", 0, "", 40, FileVersion::First};
-    CStringField fld_SIN2 {this, "fld_SIN2", 0, "", 10, FileVersion::First};
-    CStringField fld_Addr2 {this, "fld_Addr2", 0, "", 80, FileVersion::First};
-    CStringField fld_Postcode2 {this, "fld_Postcode2", 0, "", 10, FileVersion::First};
-    CFloatField fld_68020 {this, "fld_68020", 0.0, 68020};
-    CFloatField fld_68025 {this, "fld_68025", 0.0, 68025};
-    CFloatField fld_after_68025 {
-        this, "fld_after_68025", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_68026 {this, "fld_68026", 0.0, 68026};
-    CFloatField fld_Line6 {this, "fld_Line6", 0.0, 0};
-    CFloatField fld_Line7 {this, "fld_Line7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line7_1 {this, "fld_Line7_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line8 {this, "fld_Line8", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_68025_1 {this, "fld_68025_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromLine3 {this, "fld_FromLine3", 0.0, 0};
-    CFloatField fld_FromLine8 {this, "fld_FromLine8", 0.0, 0};
-    CFloatField fld_Line12 {this, "fld_Line12", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromLine12 {this, "fld_FromLine12", 0.0, 0};
-    CFloatField fld_Line15 {this, "fld_Line15", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line16 {this, "fld_Line16", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line17 {this, "fld_Line17", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CStringField fld_TaxYear {this, "fld_TaxYear", FieldOptions().maxLength(4)};
+    CIntField fld_IsPensioner {this, "fld_IsPensioner", FieldOptions().defaultValue(-1)};
+    CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(40)};
+    CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
+    CStringField fld_Addr {this, "fld_Addr", FieldOptions().maxLength(80)};
+    CStringField fld_Postcode {this, "fld_Postcode", FieldOptions().maxLength(10)};
+    CStringField fld_LastName2 {this, "fld_LastName2", FieldOptions().maxLength(40)};
+    CStringField fld_FirstName2 {this, "fld_FirstName2", FieldOptions().maxLength(40)};
+    CStringField fld_SIN2 {this, "fld_SIN2", FieldOptions().maxLength(10)};
+    CStringField fld_Addr2 {this, "fld_Addr2", FieldOptions().maxLength(80)};
+    CStringField fld_Postcode2 {this, "fld_Postcode2", FieldOptions().maxLength(10)};
+    CFloatField fld_68020 {this, "fld_68020", FieldOptions().code(68020)};
+    CFloatField fld_68025 {this, "fld_68025", FieldOptions().code(68025)};
+    CFloatField fld_after_68025 {this, "fld_after_68025", FieldOptions().noEntry().calculated()};
+    CFloatField fld_68026 {this, "fld_68026", FieldOptions().code(68026)};
+    CFloatField fld_Line6 {this, "fld_Line6"};
+    CFloatField fld_Line7 {this, "fld_Line7", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line7_1 {this, "fld_Line7_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line8 {this, "fld_Line8", FieldOptions().noEntry().calculated()};
+    CFloatField fld_68025_1 {this, "fld_68025_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromLine3 {this, "fld_FromLine3"};
+    CFloatField fld_FromLine8 {this, "fld_FromLine8"};
+    CFloatField fld_Line12 {this, "fld_Line12", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromLine12 {this, "fld_FromLine12"};
+    CFloatField fld_Line15 {this, "fld_Line15", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line16 {this, "fld_Line16", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line17 {this, "fld_Line17", FieldOptions().noEntry().calculated()};
     // The months married or common-law in the year.
-    CFloatField fld_68030 {this, "fld_68030", TypedHold::monthsOfTheYear(), 0.0, 68030};
-    CBoolField fld_bOverwriteMonth {this, "fld_bOverwriteMonth", 0, 0, 0, 0, FileVersion::V65965};
-    CFloatField fld_LineC_1 {this, "fld_LineC_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line18_D {this, "fld_Line18_D", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_68030 {
+        this, "fld_68030", TypedHold::monthsOfTheYear(), FieldOptions().code(68030)};
+    CBoolField fld_bOverwriteMonth {
+        this, "fld_bOverwriteMonth", FieldOptions().storedSince(FileVersion::V65965)};
+    CFloatField fld_LineC_1 {this, "fld_LineC_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line18_D {this, "fld_Line18_D", FieldOptions().noEntry().calculated()};
     CFloatField fld_FullSplitPension {
-        this, "fld_FullSplitPension", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_FullSplitPension", FieldOptions().noEntry().calculated()};
     CFloatField fld_MaxSplitPension {
-        this, "fld_MaxSplitPension", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ws_MaxM {this, "fld_ws_MaxM", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_E_overwrite {this, "fld_E_overwrite", 0, 0};
-    CFloatField fld_ElectedSplitAmt {this, "fld_ElectedSplitAmt", 0.0, 0};
-    CFloatField fld_F68020 {this, "fld_F68020", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ElectedAmt {
-        this, "fld_ElectedAmt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromLine8_2 {
-        this, "fld_FromLine8_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromLine17 {
-        this, "fld_FromLine17", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line27 {this, "fld_Line27", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ElectedAmt_1 {
-        this, "fld_ElectedAmt_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line29 {this, "fld_Line29", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line30_J {this, "fld_Line30_J", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_MaxSplitPension", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ws_MaxM {this, "fld_ws_MaxM", FieldOptions().noEntry().calculated()};
+    CBoolField fld_E_overwrite {this, "fld_E_overwrite"};
+    CFloatField fld_ElectedSplitAmt {this, "fld_ElectedSplitAmt"};
+    CFloatField fld_F68020 {this, "fld_F68020", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ElectedAmt {this, "fld_ElectedAmt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromLine8_2 {this, "fld_FromLine8_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromLine17 {this, "fld_FromLine17", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line27 {this, "fld_Line27", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ElectedAmt_1 {this, "fld_ElectedAmt_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line29 {this, "fld_Line29", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line30_J {this, "fld_Line30_J", FieldOptions().noEntry().calculated()};
     CFloatField fld_PensionIncAmtPensioner {
-        this, "fld_PensionIncAmtPensioner", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_LineL {this, "fld_LineL", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line33_M {this, "fld_Line33_M", 0.0, 0};
+        this, "fld_PensionIncAmtPensioner", FieldOptions().noEntry().calculated()};
+    CFloatField fld_LineL {this, "fld_LineL", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line33_M {this, "fld_Line33_M"};
     CFloatField fld_PensionIncAmtReceivingSpouse {
-        this, "fld_PensionIncAmtReceivingSpouse", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_LineM_review {this, "fld_LineM_review", 0, 0};
-    CBoolField fld_6804_overwrite {this, "fld_6804_overwrite", 0, 0};
-    CFloatField fld_68040 {this, "fld_68040", 0.0, 68040};
-    CFloatField fld_ElectedSplitAmt_1 {this, "fld_ElectedSplitAmt_1", 0.0, 0};
-    CFloatField fld_68050 {this, "fld_68050", false, 0.0, 68050, true, 0, 0, FileVersion::First};
-    CFloatField fld_LineC_2 {this, "fld_LineC_2", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxPensioner {this, "fld_TaxPensioner", 0.0, 0};
-    CFloatField fld_68050_1 {this, "fld_68050_1", 0.0, 0};
+        this, "fld_PensionIncAmtReceivingSpouse", FieldOptions().noEntry().calculated()};
+    CBoolField fld_LineM_review {this, "fld_LineM_review"};
+    CBoolField fld_6804_overwrite {this, "fld_6804_overwrite"};
+    CFloatField fld_68040 {this, "fld_68040", FieldOptions().code(68040)};
+    CFloatField fld_ElectedSplitAmt_1 {this, "fld_ElectedSplitAmt_1"};
+    CFloatField fld_68050 {this, "fld_68050", FieldOptions().code(68050).noEntry().calculated()};
+    CFloatField fld_LineC_2 {this, "fld_LineC_2", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxPensioner {this, "fld_TaxPensioner"};
+    CFloatField fld_68050_1 {this, "fld_68050_1"};
     CFloatField fld_Line437Pensioner {
-        this, "fld_Line437Pensioner", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxPensionee {this, "fld_TaxPensionee", 0.0, 0};
-    CFloatField fld_68050_2 {this, "fld_68050_2", 0.0, 0};
+        this, "fld_Line437Pensioner", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxPensionee {this, "fld_TaxPensionee"};
+    CFloatField fld_68050_2 {this, "fld_68050_2"};
     CFloatField fld_Line437Pensionee {
-        this, "fld_Line437Pensionee", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_Line437Pensionee", FieldOptions().noEntry().calculated()};
     OwnWorksheet<DataWST1032F68020> m_ws68020 {this, "fld_ws_68020"};
 
     // Set by the calculation before each pass; never stored.

@@ -63,50 +63,54 @@ public:
     int CalculateT1175();
     int Calculate01();
 
-    CStringField fld_firstname {this, "fld_firstname", 0, "", 80, FileVersion::First};
-    CStringField fld_lastname {this, "fld_lastname", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 9, FileVersion::First};
-    CStringField fld_telephone {this, "fld_telephone", 0, "(000)-0000000", 20, FileVersion::First};
-    CStringField fld_cellphone {this, "fld_cellphone", 0, "(000)-0000000", 20, FileVersion::First};
-    CStringField fld_fax {this, "fld_fax", 0, "(000)-0000000", 20, FileVersion::First};
-    CStringField fld_Email {this, "fld_Email", 0, "", 80, FileVersion::First};
-    CBoolField fld_hasContact {this, "fld_hasContact", 0, 0};
-    CStringField fld_contact_fn {this, "fld_contact_fn", 0, "", 80, FileVersion::First};
-    CStringField fld_contact_ln {this, "fld_contact_ln", 0, "", 80, FileVersion::First};
+    CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(80)};
+    CStringField fld_lastname {this, "fld_lastname", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(9)};
+    CStringField fld_telephone {
+        this, "fld_telephone", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
+    CStringField fld_cellphone {
+        this, "fld_cellphone", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
+    CStringField fld_fax {
+        this, "fld_fax", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
+    CStringField fld_Email {this, "fld_Email", FieldOptions().maxLength(80)};
+    CBoolField fld_hasContact {this, "fld_hasContact"};
+    CStringField fld_contact_fn {this, "fld_contact_fn", FieldOptions().maxLength(80)};
+    CStringField fld_contact_ln {this, "fld_contact_ln", FieldOptions().maxLength(80)};
     CStringField fld_contact_businessname {
-        this, "fld_contact_businessname", 0, "", 160, FileVersion::First};
-    CStringField fld_contact_addr {this, "fld_contact_addr", 0, "", 120, FileVersion::First};
-    CStringField fld_contact_city {this, "fld_contact_city", 0, "", 40, FileVersion::First};
-    CStringField fld_contact_prov {this, "fld_contact_prov", 0, "", 20, FileVersion::First};
-    CIntField fld_iContactProv {this, "fld_iContactProv", 0, 0, 0, 0, FileVersion::V65740};
-    CStringField fld_contact_postcode {this, "fld_contact_postcode", 0, "", 20, FileVersion::First};
+        this, "fld_contact_businessname", FieldOptions().maxLength(160)};
+    CStringField fld_contact_addr {this, "fld_contact_addr", FieldOptions().maxLength(120)};
+    CStringField fld_contact_city {this, "fld_contact_city", FieldOptions().maxLength(40)};
+    CStringField fld_contact_prov {this, "fld_contact_prov", FieldOptions().maxLength(20)};
+    CIntField fld_iContactProv {
+        this, "fld_iContactProv", FieldOptions().storedSince(FileVersion::V65740)};
+    CStringField fld_contact_postcode {this, "fld_contact_postcode", FieldOptions().maxLength(20)};
     CStringField fld_contact_tel {
-        this, "fld_contact_tel", 0, "(000)-0000000", 20, FileVersion::First};
+        this, "fld_contact_tel", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
     CStringField fld_contact_cell {
-        this, "fld_contact_cell", 0, "(000)-0000000", 20, FileVersion::First};
+        this, "fld_contact_cell", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
     CStringField fld_contact_fax {
-        this, "fld_contact_fax", 0, "(000)-0000000", 20, FileVersion::First};
-    CStringField fld_NISA_number {this, "fld_NISA_number", 0, "", 20, FileVersion::First};
-    CIntField fld_farmsteadprov {this, "fld_farmsteadprov", 0, 0, 0};
-    CFloatField fld_years {this, "fld_years", TypedHold::zeroOrMore(Counted::Years), 0.0, 0};
-    CStringField fld_industry_code {this, "fld_industry_code", 0, "", 20, FileVersion::First};
-    CBoolField fld_lastyear {this, "fld_lastyear", 0, 0};
-    CIntField fld_CompleteCycle {this, "fld_CompleteCycle", -1, 0};
-    CIntField fld_UnableDisaster {this, "fld_UnableDisaster", -1, 0};
-    CIntField fld_bPublicOfficer {this, "fld_bPublicOfficer", -1, 0};
-    CStringField fld_farmname {this, "fld_farmname", 0, "", 80, FileVersion::First};
-    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", 0, "", 80, FileVersion::First};
-    CStringField fld_GSTNumber {this, "fld_GSTNumber", 0, "", 20, FileVersion::First};
-    CStringField fld_addr {this, "fld_addr", 0, "", 120, FileVersion::First};
-    CStringField fld_postcode {this, "fld_postcode", 0, "", 8, FileVersion::First};
-    CIntField fld_soleowner {this, "fld_soleowner", -1, 0};
-    CIntField fld_accountmethod {this, "fld_accountmethod", -1, 0};
-    CFloatField fld_accountmethodforprint {this, "fld_accountmethodforprint", 0.0, 0};
+        this, "fld_contact_fax", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
+    CStringField fld_NISA_number {this, "fld_NISA_number", FieldOptions().maxLength(20)};
+    CIntField fld_farmsteadprov {this, "fld_farmsteadprov"};
+    CFloatField fld_years {this, "fld_years", TypedHold::zeroOrMore(Counted::Years)};
+    CStringField fld_industry_code {this, "fld_industry_code", FieldOptions().maxLength(20)};
+    CBoolField fld_lastyear {this, "fld_lastyear"};
+    CIntField fld_CompleteCycle {this, "fld_CompleteCycle", FieldOptions().defaultValue(-1)};
+    CIntField fld_UnableDisaster {this, "fld_UnableDisaster", FieldOptions().defaultValue(-1)};
+    CIntField fld_bPublicOfficer {this, "fld_bPublicOfficer", FieldOptions().defaultValue(-1)};
+    CStringField fld_farmname {this, "fld_farmname", FieldOptions().maxLength(80)};
+    CStringField fld_BusinessNumber {this, "fld_BusinessNumber", FieldOptions().maxLength(80)};
+    CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(120)};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(8)};
+    CIntField fld_soleowner {this, "fld_soleowner", FieldOptions().defaultValue(-1)};
+    CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
+    CFloatField fld_accountmethodforprint {this, "fld_accountmethodforprint"};
     CDateField fld_beginperiod {this, "fld_beginperiod", 0, 0};
     CDateField fld_endperiod {this, "fld_endperiod", 0, 0};
-    CBoolField fld_feeder {this, "fld_feeder", 0, 0};
-    CBoolField fld_landlord {this, "fld_landlord", 0, 0};
-    CBoolField fld_tenant {this, "fld_tenant", 0, 0};
+    CBoolField fld_feeder {this, "fld_feeder"};
+    CBoolField fld_landlord {this, "fld_landlord"};
+    CBoolField fld_tenant {this, "fld_tenant"};
     // One line of sales: what was sold, its code and the amount.
     struct QualifyingPaymentRow : FieldRow
     {
@@ -116,157 +120,155 @@ public:
         static constexpr const char *kSpecifyKey = "sp"
                                                    "ec";
         CStringField specify {this, kSpecifyKey, 0, "", 60, FileVersion::First};
-        CStringField code {this, "code", 0, "", 10, FileVersion::First};
-        CFloatField sales {this, "sales", 0.0, 0};
+        CStringField code {this, "code", FieldOptions().maxLength(10)};
+        CFloatField sales {this, "sales"};
     };
     FieldRows<QualifyingPaymentRow, 29> fld_qualifypayment_rows {this, "fld_qualifypayment"};
-    CFloatField fld_9950 {this, "fld_9950", 0.0, 9950};
-    CFloatField fld_9540 {this, "fld_9540", 0.0, 9540};
-    CFloatField fld_9544 {this, "fld_9544", 0.0, 9544};
-    CFloatField fld_9574 {this, "fld_9574", 0.0, 9574};
-    CFloatField fld_9575 {this, "fld_9575", 0.0, 9575};
-    CFloatField fld_9601 {this, "fld_9601", 0.0, 9601};
-    CFloatField fld_9605 {this, "fld_9605", 0.0, 9605};
-    CFloatField fld_9607 {this, "fld_9607", 0.0, 9607};
-    CFloatField fld_9610 {this, "fld_9610", 0.0, 9610};
-    CFloatField fld_9611 {this, "fld_9611", 0.0, 9611};
-    CFloatField fld_9612 {this, "fld_9612", 0.0, 9612};
-    CFloatField fld_9613 {this, "fld_9613", 0.0, 9613};
-    CFloatField fld_9614 {this, "fld_9614", 0.0, 9614};
+    CFloatField fld_9950 {this, "fld_9950", FieldOptions().code(9950)};
+    CFloatField fld_9540 {this, "fld_9540", FieldOptions().code(9540)};
+    CFloatField fld_9544 {this, "fld_9544", FieldOptions().code(9544)};
+    CFloatField fld_9574 {this, "fld_9574", FieldOptions().code(9574)};
+    CFloatField fld_9575 {this, "fld_9575", FieldOptions().code(9575)};
+    CFloatField fld_9601 {this, "fld_9601", FieldOptions().code(9601)};
+    CFloatField fld_9605 {this, "fld_9605", FieldOptions().code(9605)};
+    CFloatField fld_9607 {this, "fld_9607", FieldOptions().code(9607)};
+    CFloatField fld_9610 {this, "fld_9610", FieldOptions().code(9610)};
+    CFloatField fld_9611 {this, "fld_9611", FieldOptions().code(9611)};
+    CFloatField fld_9612 {this, "fld_9612", FieldOptions().code(9612)};
+    CFloatField fld_9613 {this, "fld_9613", FieldOptions().code(9613)};
+    CFloatField fld_9614 {this, "fld_9614", FieldOptions().code(9614)};
     // One other expense: what it is and the amount.
     struct OtherExpenseRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField specify {this, "9600_spec", 0, "", 20, FileVersion::First};
-        CFloatField amount {this, "9600", 0.0, 0};
+        CStringField specify {this, "9600_spec", FieldOptions().maxLength(20)};
+        CFloatField amount {this, "9600"};
     };
     FieldRows<OtherExpenseRow, 5> fld_9600_rows {this, "fld"};
-    CFloatField fld_total_B {this, "fld_total_B", 0.0, 0};
-    CFloatField fld_9959 {this, "fld_9959", 0.0, 9959};
+    CFloatField fld_total_B {this, "fld_total_B"};
+    CFloatField fld_9959 {this, "fld_9959", FieldOptions().code(9959)};
     // One line of purchases: what was bought, its code and the amount.
     struct QualifyingPurchaseRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField specify {this, "qualifypur_spec", 0, "", 40, FileVersion::First};
-        CStringField code {this, "qualifypur_code", 0, "", 10, FileVersion::First};
-        CFloatField amount {this, "qualifypur", 0.0, 0};
+        CStringField specify {this, "qualifypur_spec", FieldOptions().maxLength(40)};
+        CStringField code {this, "qualifypur_code", FieldOptions().maxLength(10)};
+        CFloatField amount {this, "qualifypur"};
     };
     FieldRows<QualifyingPurchaseRow, 15> fld_qualifypur_rows {this, "fld"};
-    CFloatField fld_9960 {this, "fld_9960", 0.0, 9960};
-    CFloatField fld_9661 {this, "fld_9661", 0.0, 9661};
-    CFloatField fld_9662 {this, "fld_9662", 0.0, 9662};
-    CFloatField fld_9663 {this, "fld_9663", 0.0, 9663};
-    CFloatField fld_9665 {this, "fld_9665", 0.0, 9665};
-    CFloatField fld_9713 {this, "fld_9713", 0.0, 9713};
-    CFloatField fld_9714 {this, "fld_9714", 0.0, 9714};
-    CFloatField fld_9764 {this, "fld_9764", 0.0, 9764};
-    CFloatField fld_9799 {this, "fld_9799", 0.0, 9799};
-    CFloatField fld_9801 {this, "fld_9801", 0.0, 9801};
-    CFloatField fld_9802 {this, "fld_9802", 0.0, 9802};
-    CFloatField fld_9815 {this, "fld_9815", 0.0, 9815};
-    CFloatField fld_9822 {this, "fld_9822", 0.0, 9822};
-    CFloatField fld_9836 {this, "fld_9836", 0.0, 9836};
-    CFloatField fld_9953 {this, "fld_9953", 0.0, 9953};
-    CFloatField fld_total_D {this, "fld_total_D", 0.0, 0};
-    CFloatField fld_9760 {this, "fld_9760", 0.0, 9760};
-    CFloatField fld_9765 {this, "fld_9765", 0.0, 9765};
-    CFloatField fld_9792 {this, "fld_9792", 0.0, 9792};
-    CFloatField fld_9795 {this, "fld_9795", 0.0, 9795};
-    CFloatField fld_9796 {this, "fld_9796", 0.0, 9796};
-    CFloatField fld_9798 {this, "fld_9798", 0.0, 9798};
-    CFloatField fld_9804 {this, "fld_9804", 0.0, 9804};
-    CFloatField fld_9805 {this, "fld_9805", 0.0, 9805};
-    CFloatField fld_9807 {this, "fld_9807", 0.0, 9807};
-    CFloatField fld_9808 {this, "fld_9808", 0.0, 9808};
-    CFloatField fld_9809 {this, "fld_9809", 0.0, 9809};
-    CFloatField fld_9810 {this, "fld_9810", 0.0, 9810};
-    CFloatField fld_9811 {this, "fld_9811", 0.0, 9811};
-    CFloatField fld_9816 {this, "fld_9816", 0.0, 9816};
-    CFloatField fld_9819 {this, "fld_9819", 0.0, 9819};
-    CFloatField fld_9820 {this, "fld_9820", 0.0, 9820};
-    CFloatField fld_9821 {this, "fld_9821", 0.0, 9821};
-    CFloatField fld_9823 {this, "fld_9823", 0.0, 9823};
-    CFloatField fld_9824 {this, "fld_9824", 0.0, 9824};
-    CFloatField fld_9825 {this, "fld_9825", 0.0, 9825};
-    CFloatField fld_9826 {this, "fld_9826", 0.0, 9826};
-    CFloatField fld_9827 {this, "fld_9827", 0.0, 9827};
-    CFloatField fld_9829 {this, "fld_9829", 0.0, 9829};
-    CFloatField fld_9936 {this, "fld_9936", 0.0, 9936};
-    CFloatField fld_9937 {this, "fld_9937", 0.0, 9937};
-    CFloatField fld_9938 {this, "fld_9938", 0.0, 9938};
-    CStringField fld_9896_spec_1 {this, "fld_9896_spec_1", 0, "", 20, FileVersion::First};
-    CFloatField fld_9896 {this, "fld_9896", 0.0, 9896};
+    CFloatField fld_9960 {this, "fld_9960", FieldOptions().code(9960)};
+    CFloatField fld_9661 {this, "fld_9661", FieldOptions().code(9661)};
+    CFloatField fld_9662 {this, "fld_9662", FieldOptions().code(9662)};
+    CFloatField fld_9663 {this, "fld_9663", FieldOptions().code(9663)};
+    CFloatField fld_9665 {this, "fld_9665", FieldOptions().code(9665)};
+    CFloatField fld_9713 {this, "fld_9713", FieldOptions().code(9713)};
+    CFloatField fld_9714 {this, "fld_9714", FieldOptions().code(9714)};
+    CFloatField fld_9764 {this, "fld_9764", FieldOptions().code(9764)};
+    CFloatField fld_9799 {this, "fld_9799", FieldOptions().code(9799)};
+    CFloatField fld_9801 {this, "fld_9801", FieldOptions().code(9801)};
+    CFloatField fld_9802 {this, "fld_9802", FieldOptions().code(9802)};
+    CFloatField fld_9815 {this, "fld_9815", FieldOptions().code(9815)};
+    CFloatField fld_9822 {this, "fld_9822", FieldOptions().code(9822)};
+    CFloatField fld_9836 {this, "fld_9836", FieldOptions().code(9836)};
+    CFloatField fld_9953 {this, "fld_9953", FieldOptions().code(9953)};
+    CFloatField fld_total_D {this, "fld_total_D"};
+    CFloatField fld_9760 {this, "fld_9760", FieldOptions().code(9760)};
+    CFloatField fld_9765 {this, "fld_9765", FieldOptions().code(9765)};
+    CFloatField fld_9792 {this, "fld_9792", FieldOptions().code(9792)};
+    CFloatField fld_9795 {this, "fld_9795", FieldOptions().code(9795)};
+    CFloatField fld_9796 {this, "fld_9796", FieldOptions().code(9796)};
+    CFloatField fld_9798 {this, "fld_9798", FieldOptions().code(9798)};
+    CFloatField fld_9804 {this, "fld_9804", FieldOptions().code(9804)};
+    CFloatField fld_9805 {this, "fld_9805", FieldOptions().code(9805)};
+    CFloatField fld_9807 {this, "fld_9807", FieldOptions().code(9807)};
+    CFloatField fld_9808 {this, "fld_9808", FieldOptions().code(9808)};
+    CFloatField fld_9809 {this, "fld_9809", FieldOptions().code(9809)};
+    CFloatField fld_9810 {this, "fld_9810", FieldOptions().code(9810)};
+    CFloatField fld_9811 {this, "fld_9811", FieldOptions().code(9811)};
+    CFloatField fld_9816 {this, "fld_9816", FieldOptions().code(9816)};
+    CFloatField fld_9819 {this, "fld_9819", FieldOptions().code(9819)};
+    CFloatField fld_9820 {this, "fld_9820", FieldOptions().code(9820)};
+    CFloatField fld_9821 {this, "fld_9821", FieldOptions().code(9821)};
+    CFloatField fld_9823 {this, "fld_9823", FieldOptions().code(9823)};
+    CFloatField fld_9824 {this, "fld_9824", FieldOptions().code(9824)};
+    CFloatField fld_9825 {this, "fld_9825", FieldOptions().code(9825)};
+    CFloatField fld_9826 {this, "fld_9826", FieldOptions().code(9826)};
+    CFloatField fld_9827 {this, "fld_9827", FieldOptions().code(9827)};
+    CFloatField fld_9829 {this, "fld_9829", FieldOptions().code(9829)};
+    CFloatField fld_9936 {this, "fld_9936", FieldOptions().code(9936)};
+    CFloatField fld_9937 {this, "fld_9937", FieldOptions().code(9937)};
+    CFloatField fld_9938 {this, "fld_9938", FieldOptions().code(9938)};
+    CStringField fld_9896_spec_1 {this, "fld_9896_spec_1", FieldOptions().maxLength(20)};
+    CFloatField fld_9896 {this, "fld_9896", FieldOptions().code(9896)};
     // One more line of other expenses: what it is and the amount, added into line 9896's total.
     struct OtherExpense9896Row : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField specify {this, "9896_spec", 0, "", 20, FileVersion::First};
-        CFloatField amount {this, "9896", 0.0, 0};
+        CStringField specify {this, "9896_spec", FieldOptions().maxLength(20)};
+        CFloatField amount {this, "9896"};
     };
     // Line 1 is line 9896 itself (above): its amount carries the line code and is stored without
     // a row number, so it stays apart and the rows start at 2.
     FieldRows<OtherExpense9896Row, 11, 2> fld_9896_rows {this, "fld"};
-    CFloatField fld_total_E {this, "fld_total_E", 0.0, 0};
-    CFloatField fld_9960_1 {this, "fld_9960_1", 0.0, 0};
-    CFloatField fld_total_D_1 {this, "fld_total_D_1", 0.0, 0};
-    CFloatField fld_total_E_1 {this, "fld_total_E_1", 0.0, 0};
-    CFloatField fld_9968 {this, "fld_9968", 0.0, 9968};
-    CFloatField fld_9959_1 {this, "fld_9959_1", 0.0, 0};
-    CFloatField fld_9968_1 {this, "fld_9968_1", 0.0, 0};
-    CFloatField fld_9969 {this, "fld_9969", 0.0, 9969};
-    CFloatField fld_9940 {this, "fld_9940", 0.0, 9940};
-    CFloatField fld_9940_after {this, "fld_9940_after", 0.0, 0};
-    CFloatField fld_9941 {this, "fld_9941", 0.0, 9941};
-    CFloatField fld_9942 {this, "fld_9942", 0.0, 9942};
-    CFloatField fld_9942_after {this, "fld_9942_after", 0.0, 0};
-    CFloatField fld_a {this, "fld_a", 0.0, 0};
-    CFloatField fld_b {this, "fld_b", 0.0, 0};
-    CFloatField fld_9951 {this, "fld_9951", 0.0, 9951};
-    CFloatField fld_b4_9944 {this, "fld_b4_9944", 0.0, 0};
-    CFloatField fld_9944 {this, "fld_9944", 0.0, 9944};
-    CFloatField fld_9934 {this, "fld_9934", 0.0, 9934};
-    CFloatField fld_9934_after {this, "fld_9934_after", 0.0, 0};
-    CFloatField fld_9974 {this, "fld_9974", 0.0, 9974};
-    CFloatField fld_9946 {this, "fld_9946", 0.0, 9946};
-    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld", 0, 0};
-    CFloatField fld_5345 {this, "fld_5345", 0.0, 5345};
-    CFloatField fld_6765 {this, "fld_6765", 0.0, 6765};
-    CFloatField fld_5507 {this, "fld_5507", 0.0, 5507};
-    CFloatField fld_6808 {this, "fld_6808", 0.0, 6808};
-    CFloatField fld_6810 {this, "fld_6810", 0.0, 6810};
-    CStringField fld_partnername {this, "fld_partnername", 0, "", 80, FileVersion::First};
-    CStringField fld_partnernumber {this, "fld_partnernumber", 0, "", 20, FileVersion::First};
-    CStringField fld_your_pin {this, "fld_your_pin", 0, "", 10, FileVersion::First};
-    CStringField fld_your_firstname {this, "fld_your_firstname", 0, "", 60, FileVersion::First};
-    CStringField fld_your_lastname {this, "fld_your_lastname", 0, "", 60, FileVersion::First};
+    CFloatField fld_total_E {this, "fld_total_E"};
+    CFloatField fld_9960_1 {this, "fld_9960_1"};
+    CFloatField fld_total_D_1 {this, "fld_total_D_1"};
+    CFloatField fld_total_E_1 {this, "fld_total_E_1"};
+    CFloatField fld_9968 {this, "fld_9968", FieldOptions().code(9968)};
+    CFloatField fld_9959_1 {this, "fld_9959_1"};
+    CFloatField fld_9968_1 {this, "fld_9968_1"};
+    CFloatField fld_9969 {this, "fld_9969", FieldOptions().code(9969)};
+    CFloatField fld_9940 {this, "fld_9940", FieldOptions().code(9940)};
+    CFloatField fld_9940_after {this, "fld_9940_after"};
+    CFloatField fld_9941 {this, "fld_9941", FieldOptions().code(9941)};
+    CFloatField fld_9942 {this, "fld_9942", FieldOptions().code(9942)};
+    CFloatField fld_9942_after {this, "fld_9942_after"};
+    CFloatField fld_a {this, "fld_a"};
+    CFloatField fld_b {this, "fld_b"};
+    CFloatField fld_9951 {this, "fld_9951", FieldOptions().code(9951)};
+    CFloatField fld_b4_9944 {this, "fld_b4_9944"};
+    CFloatField fld_9944 {this, "fld_9944", FieldOptions().code(9944)};
+    CFloatField fld_9934 {this, "fld_9934", FieldOptions().code(9934)};
+    CFloatField fld_9934_after {this, "fld_9934_after"};
+    CFloatField fld_9974 {this, "fld_9974", FieldOptions().code(9974)};
+    CFloatField fld_9946 {this, "fld_9946", FieldOptions().code(9946)};
+    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld"};
+    CFloatField fld_5345 {this, "fld_5345", FieldOptions().code(5345)};
+    CFloatField fld_6765 {this, "fld_6765", FieldOptions().code(6765)};
+    CFloatField fld_5507 {this, "fld_5507", FieldOptions().code(5507)};
+    CFloatField fld_6808 {this, "fld_6808", FieldOptions().code(6808)};
+    CFloatField fld_6810 {this, "fld_6810", FieldOptions().code(6810)};
+    CStringField fld_partnername {this, "fld_partnername", FieldOptions().maxLength(80)};
+    CStringField fld_partnernumber {this, "fld_partnernumber", FieldOptions().maxLength(20)};
+    CStringField fld_your_pin {this, "fld_your_pin", FieldOptions().maxLength(10)};
+    CStringField fld_your_firstname {this, "fld_your_firstname", FieldOptions().maxLength(60)};
+    CStringField fld_your_lastname {this, "fld_your_lastname", FieldOptions().maxLength(60)};
     // The shares of the partnership, percentages.
     CPercentField fld_yourshare {
-        this, "fld_yourshare", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
+        this, "fld_yourshare", TypedHold::percentage(), FieldOptions().noEntry()};
     // One partner: identification number, names and share.
     struct PartnerRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField pin {this, "partner_PIN", 0, "", 20, FileVersion::First};
-        CStringField firstName {this, "partner_firstname", 0, "", 60, FileVersion::First};
-        CStringField lastName {this, "partner_lastname", 0, "", 60, FileVersion::First};
-        CStringField businessName {this, "partner_businame", 0, "", 60, FileVersion::First};
+        CStringField pin {this, "partner_PIN", FieldOptions().maxLength(20)};
+        CStringField firstName {this, "partner_firstname", FieldOptions().maxLength(60)};
+        CStringField lastName {this, "partner_lastname", FieldOptions().maxLength(60)};
+        CStringField businessName {this, "partner_businame", FieldOptions().maxLength(60)};
         CPercentField share {
-            this, "partnershare", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
+            this, "partnershare", TypedHold::percentage(), FieldOptions().noEntry()};
     };
     FieldRows<PartnerRow, 8> fld_partner_rows {this, "fld"};
-    CFloatField fld_areaB_heat {this, "fld_areaB_heat", 0.0, 0};
-    CFloatField fld_areaB_electricity {this, "fld_areaB_electricity", 0.0, 0};
-    CFloatField fld_areaB_insurance {this, "fld_areaB_insurance", 0.0, 0};
-    CFloatField fld_areaB_maintenance {this, "fld_areaB_maintenance", 0.0, 0};
-    CFloatField fld_areaB_mortgage {this, "fld_areaB_mortgage", 0.0, 0};
-    CFloatField fld_areaB_proptax {this, "fld_areaB_proptax", 0.0, 0};
-    CFloatField fld_areaB_CCA {this, "fld_areaB_CCA", 0.0, 0};
-    CFloatField fld_areaB_other {this, "fld_areaB_other", 0.0, 0};
-    CFloatField fld_areaB_subtotal {
-        this, "fld_areaB_subtotal", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_areaB_CCAforward {this, "fld_areaB_CCAforward", 0.0, 0};
-    CFloatField fld_areaB_total {
-        this, "fld_areaB_total", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_areaB_heat {this, "fld_areaB_heat"};
+    CFloatField fld_areaB_electricity {this, "fld_areaB_electricity"};
+    CFloatField fld_areaB_insurance {this, "fld_areaB_insurance"};
+    CFloatField fld_areaB_maintenance {this, "fld_areaB_maintenance"};
+    CFloatField fld_areaB_mortgage {this, "fld_areaB_mortgage"};
+    CFloatField fld_areaB_proptax {this, "fld_areaB_proptax"};
+    CFloatField fld_areaB_CCA {this, "fld_areaB_CCA"};
+    CFloatField fld_areaB_other {this, "fld_areaB_other"};
+    CFloatField fld_areaB_subtotal {this, "fld_areaB_subtotal", FieldOptions().calculated()};
+    CFloatField fld_areaB_CCAforward {this, "fld_areaB_CCAforward"};
+    CFloatField fld_areaB_total {this, "fld_areaB_total", FieldOptions().calculated()};
     RegistrationPoint m_ccaAreaAHere {[this] {
         registerCcaAreaA(*this);
     }};
@@ -274,56 +276,50 @@ public:
     struct PropertyBefore1972Row : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField year {this, "year", 0, "", 4, FileVersion::First};
-        CStringField property {this, "property", 0, "", 80, FileVersion::First};
-        CStringField month {this, "month", 0, "", 3, FileVersion::First};
-        CFloatField cost {this, "cost", 0.0, 0};
-        CPercentField rate {
-            this, "rate", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
-        CFloatField CCA {this, "CCA", 0.0, 0};
-        CFloatField total {this, "total", 0.0, 0};
+        CStringField year {this, "year", FieldOptions().maxLength(4)};
+        CStringField property {this, "property", FieldOptions().maxLength(80)};
+        CStringField month {this, "month", FieldOptions().maxLength(3)};
+        CFloatField cost {this, "cost"};
+        CPercentField rate {this, "rate", TypedHold::percentage(), FieldOptions().noEntry()};
+        CFloatField CCA {this, "CCA"};
+        CFloatField total {this, "total"};
     };
     FieldRows<PropertyBefore1972Row, 5> fld_areaA_1972_rows {this, "fld_areaA_1972"};
-    CFloatField fld_areaA_1972_CCA_6 {
-        this, "fld_areaA_1972_CCA_6", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_areaA_1972_CCA_6 {this, "fld_areaA_1972_CCA_6", FieldOptions().calculated()};
     // One row of the asset areas: the class, its details, the amount, the personal and the business
     // part.
     struct AssetRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField classNumber {this, "class", 0.0, 0};
-        CStringField details {this, "detail", 0, "", 80, FileVersion::First};
-        CFloatField amount {this, "total", 0.0, 0};
-        CFloatField personalPart {this, "personal", 0.0, 0};
-        CFloatField businessPart {this, "business", 0.0, 0};
+        CFloatField classNumber {this, "class"};
+        CStringField details {this, "detail", FieldOptions().maxLength(80)};
+        CFloatField amount {this, "total"};
+        CFloatField personalPart {this, "personal"};
+        CFloatField businessPart {this, "business"};
     };
     FieldRows<AssetRow, 7> fld_areaC_rows {this, "fld_areaC"};
-    CFloatField fld_9925 {this, "fld_9925", true, 0.0, 9925, true, 0, 0, FileVersion::First};
-    CFloatField fld_9925_forprint {
-        this, "fld_9925_forprint", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_9925 {this, "fld_9925", FieldOptions().code(9925).calculated()};
+    CFloatField fld_9925_forprint {this, "fld_9925_forprint", FieldOptions().calculated()};
     FieldRows<AssetRow, 3> fld_areaD_rows {this, "fld_areaD"};
-    CFloatField fld_9927 {this, "fld_9927", true, 0.0, 9927, true, 0, 0, FileVersion::First};
-    CFloatField fld_9927_forprint {
-        this, "fld_9927_forprint", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_9927 {this, "fld_9927", FieldOptions().code(9927).calculated()};
+    CFloatField fld_9927_forprint {this, "fld_9927_forprint", FieldOptions().calculated()};
     FieldRows<AssetRow, 6> fld_areaE_rows {this, "fld_areaE"};
-    CFloatField fld_9926 {this, "fld_9926", true, 0.0, 9926, true, 0, 0, FileVersion::First};
-    CFloatField fld_9926_forprint {
-        this, "fld_9926_forprint", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_9926 {this, "fld_9926", FieldOptions().code(9926).calculated()};
+    CFloatField fld_9926_forprint {this, "fld_9926_forprint", FieldOptions().calculated()};
     FieldRows<AssetRow, 3> fld_areaF_rows {this, "fld_areaF"};
-    CFloatField fld_9928 {this, "fld_9928", true, 0.0, 9928, true, 0, 0, FileVersion::First};
-    CFloatField fld_9928_forprint {
-        this, "fld_9928_forprint", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_9923 {this, "fld_9923", 0.0, 9923};
-    CFloatField fld_9924 {this, "fld_9924", 0.0, 9924};
-    CIntField fld_elect_105 {this, "fld_elect_105", 105, -1, 0, 0, FileVersion::First};
+    CFloatField fld_9928 {this, "fld_9928", FieldOptions().code(9928).calculated()};
+    CFloatField fld_9928_forprint {this, "fld_9928_forprint", FieldOptions().calculated()};
+    CFloatField fld_9923 {this, "fld_9923", FieldOptions().code(9923)};
+    CFloatField fld_9924 {this, "fld_9924", FieldOptions().code(9924)};
+    CIntField fld_elect_105 {this, "fld_elect_105", FieldOptions().code(105).defaultValue(-1)};
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
     }};
-    CFloatField fld_9929 {this, "fld_9929", 0.0, 9929};
-    CFloatField fld_9930 {this, "fld_9930", 0.0, 9930};
-    CFloatField fld_9931 {this, "fld_9931", 0.0, 9931};
-    CFloatField fld_9932 {this, "fld_9932", 0.0, 9932};
-    CFloatField fld_9933 {this, "fld_9933", 0.0, 9933};
+    CFloatField fld_9929 {this, "fld_9929", FieldOptions().code(9929)};
+    CFloatField fld_9930 {this, "fld_9930", FieldOptions().code(9930)};
+    CFloatField fld_9931 {this, "fld_9931", FieldOptions().code(9931)};
+    CFloatField fld_9932 {this, "fld_9932", FieldOptions().code(9932)};
+    CFloatField fld_9933 {this, "fld_9933", FieldOptions().code(9933)};
     // A later edition's fields, after all the others.
     RegistrationPoint m_typedClaimsHere {[this] {
         registerTypedClaims(*this);

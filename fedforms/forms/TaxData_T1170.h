@@ -25,62 +25,62 @@ public:
     struct ShareRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField num {this, "num", 0, "", 20, FileVersion::First};
-        CStringField name {this, "name", 0, "", 40, FileVersion::First};
-        CStringField year {this, "year", 0, "", 20, FileVersion::First};
-        CFloatField disposition {this, "disposition", 0.0, 0};
-        CFloatField costbase {this, "costbase", 0.0, 0};
-        CFloatField outlays {this, "outlays", 0.0, 0};
-        CFloatField gain {this, "gain", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField eligibleamt {this, "eligibleamt", 0.0, 0};
-        CFloatField col7 {this, "col7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField col8 {this, "col8", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        CStringField num {this, "num", FieldOptions().maxLength(20)};
+        CStringField name {this, "name", FieldOptions().maxLength(40)};
+        CStringField year {this, "year", FieldOptions().maxLength(20)};
+        CFloatField disposition {this, "disposition"};
+        CFloatField costbase {this, "costbase"};
+        CFloatField outlays {this, "outlays"};
+        CFloatField gain {this, "gain", FieldOptions().noEntry().calculated()};
+        CFloatField eligibleamt {this, "eligibleamt"};
+        CFloatField col7 {this, "col7", FieldOptions().noEntry().calculated()};
+        CFloatField col8 {this, "col8", FieldOptions().noEntry().calculated()};
     };
     FieldRows<ShareRow, 6> fld_share_rows {this, "fld_share"};
-    CFloatField fld_68220 {this, "fld_68220", false, 0.0, 68220, true, 0, 0, FileVersion::First};
-    CFloatField fld_68230 {this, "fld_68230", false, 0.0, 68230, true, 0, 0, FileVersion::First};
+    CFloatField fld_68220 {this, "fld_68220", FieldOptions().code(68220).noEntry().calculated()};
+    CFloatField fld_68230 {this, "fld_68230", FieldOptions().code(68230).noEntry().calculated()};
     CFloatField fld_share_col8_total {
-        this, "fld_share_col8_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_share_col8_total", FieldOptions().noEntry().calculated()};
     // One gift of bonds, debentures or notes.
     struct BondRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField bond_facevalue {this, "bond_facevalue", 0.0, 0};
+        CFloatField bond_facevalue {this, "bond_facevalue"};
         CDateField maturitydate {this, "maturitydate", 0, 0};
-        CStringField issuer {this, "issuer", 0, "", 80, FileVersion::First};
-        CStringField bond_year {this, "bond_year", 0, "", 20, FileVersion::First};
-        CFloatField bond_disposition {this, "bond_disposition", 0.0, 0};
-        CFloatField bond_costbase {this, "bond_costbase", 0.0, 0};
-        CFloatField bond_outlays {this, "bond_outlays", 0.0, 0};
-        CFloatField bond_gain {this, "bond_gain", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField bond_eligibleamt {this, "bond_eligibleamt", 0.0, 0};
-        CFloatField bond_col7 {this, "bond_col7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField bond_col8 {this, "bond_col8", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        CStringField issuer {this, "issuer", FieldOptions().maxLength(80)};
+        CStringField bond_year {this, "bond_year", FieldOptions().maxLength(20)};
+        CFloatField bond_disposition {this, "bond_disposition"};
+        CFloatField bond_costbase {this, "bond_costbase"};
+        CFloatField bond_outlays {this, "bond_outlays"};
+        CFloatField bond_gain {this, "bond_gain", FieldOptions().noEntry().calculated()};
+        CFloatField bond_eligibleamt {this, "bond_eligibleamt"};
+        CFloatField bond_col7 {this, "bond_col7", FieldOptions().noEntry().calculated()};
+        CFloatField bond_col8 {this, "bond_col8", FieldOptions().noEntry().calculated()};
     };
     FieldRows<BondRow, 6> fld_bond_rows {this, "fld"};
-    CFloatField fld_68240 {this, "fld_68240", false, 0.0, 68240, true, 0, 0, FileVersion::First};
-    CFloatField fld_68250 {this, "fld_68250", false, 0.0, 68250, true, 0, 0, FileVersion::First};
+    CFloatField fld_68240 {this, "fld_68240", FieldOptions().code(68240).noEntry().calculated()};
+    CFloatField fld_68250 {this, "fld_68250", FieldOptions().code(68250).noEntry().calculated()};
     CFloatField fld_bond_col8_total {
-        this, "fld_bond_col8_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_bond_col8_total", FieldOptions().noEntry().calculated()};
     // One gift of land or other property.
     struct LandRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField addr {this, "addr", 0, "", 80, FileVersion::First};
-        CStringField year {this, "year", 0, "", 20, FileVersion::First};
-        CFloatField disposition {this, "disposition", 0.0, 0};
-        CFloatField costbase {this, "costbase", 0.0, 0};
-        CFloatField outlays {this, "outlays", 0.0, 0};
-        CFloatField gain {this, "gain", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField eligibleamt {this, "eligibleamt", 0.0, 0};
-        CFloatField col7 {this, "col7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-        CFloatField col8 {this, "col8", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        CStringField addr {this, "addr", FieldOptions().maxLength(80)};
+        CStringField year {this, "year", FieldOptions().maxLength(20)};
+        CFloatField disposition {this, "disposition"};
+        CFloatField costbase {this, "costbase"};
+        CFloatField outlays {this, "outlays"};
+        CFloatField gain {this, "gain", FieldOptions().noEntry().calculated()};
+        CFloatField eligibleamt {this, "eligibleamt"};
+        CFloatField col7 {this, "col7", FieldOptions().noEntry().calculated()};
+        CFloatField col8 {this, "col8", FieldOptions().noEntry().calculated()};
     };
     FieldRows<LandRow, 6> fld_land_rows {this, "fld_land"};
-    CFloatField fld_68251 {this, "fld_68251", false, 0.0, 68251, true, 0, 0, FileVersion::First};
-    CFloatField fld_68252 {this, "fld_68252", false, 0.0, 68252, true, 0, 0, FileVersion::First};
+    CFloatField fld_68251 {this, "fld_68251", FieldOptions().code(68251).noEntry().calculated()};
+    CFloatField fld_68252 {this, "fld_68252", FieldOptions().code(68252).noEntry().calculated()};
     CFloatField fld_land_col8_total {
-        this, "fld_land_col8_total", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_land_col8_total", FieldOptions().noEntry().calculated()};
 
     // The three column-8 totals of the last calculation (barcode line 67890); never stored.
     double m_totalGain50 = 0.0;

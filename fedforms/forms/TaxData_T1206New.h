@@ -33,120 +33,104 @@ public:
     // table.
     static ProvincialRates ratesOf(int jurisdiction);
 
-    CFloatField fld_A {this, "fld_A", 0.0, 0};
-    CFloatField fld_B {this, "fld_B", 0.0, 0};
-    CFloatField fld_C {this, "fld_C", 0.0, 0};
-    CFloatField fld_D {this, "fld_D", 0.0, 0};
-    CFloatField fld_E {this, "fld_E", 0.0, 0};
-    CFloatField fld_F {this, "fld_F", 0.0, 0};
-    CFloatField fld_G {this, "fld_G", 0.0, 0};
-    CFloatField fld_6835 {this, "fld_6835", true, 0.0, 68330, false, 0, 1, FileVersion::First};
-    CFloatField fld_6834 {this, "fld_6834", true, 0.0, 68340, false, 0, 1, FileVersion::First};
-    CFloatField fld_other_split_income {this, "fld_other_split_income", 0.0, 0};
-    CFloatField fld_6836 {this, "fld_6836", false, 0.0, 68360, true, 0, 1, FileVersion::First};
-    CFloatField fld_NetInc {this, "fld_NetInc", 0.0, 0};
-    CFloatField fld_TOSIAdjInc {
-        this, "fld_TOSIAdjInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_A {this, "fld_A"};
+    CFloatField fld_B {this, "fld_B"};
+    CFloatField fld_C {this, "fld_C"};
+    CFloatField fld_D {this, "fld_D"};
+    CFloatField fld_E {this, "fld_E"};
+    CFloatField fld_F {this, "fld_F"};
+    CFloatField fld_G {this, "fld_G"};
+    CFloatField fld_6835 {this, "fld_6835", FieldOptions().code(68330).extra(1)};
+    CFloatField fld_6834 {this, "fld_6834", FieldOptions().code(68340).extra(1)};
+    CFloatField fld_other_split_income {this, "fld_other_split_income"};
+    CFloatField fld_6836 {
+        this, "fld_6836", FieldOptions().code(68360).noEntry().calculated().extra(1)};
+    CFloatField fld_NetInc {this, "fld_NetInc"};
+    CFloatField fld_TOSIAdjInc {this, "fld_TOSIAdjInc", FieldOptions().noEntry().calculated()};
     CFloatField fld_TotalSplitIncome {
-        this, "fld_TotalSplitIncome", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_TotalSplitIncome", FieldOptions().noEntry().calculated()};
     CFloatField fld_taxonsplitincome {
-        this, "fld_taxonsplitincome", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TOSITaxInc {
-        this, "fld_TOSITaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F41500 {this, "fld_F41500", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AfterF41500 {
-        this, "fld_AfterF41500", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F316Sch1 {this, "fld_F316Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F318Sch1 {this, "fld_F318Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line11 {this, "fld_Line11", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_DisaCredit {
-        this, "fld_DisaCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_taxonsplitincome", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TOSITaxInc {this, "fld_TOSITaxInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F41500 {this, "fld_F41500", FieldOptions().noEntry().calculated()};
+    CFloatField fld_AfterF41500 {this, "fld_AfterF41500", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F316Sch1 {this, "fld_F316Sch1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F318Sch1 {this, "fld_F318Sch1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line11 {this, "fld_Line11", FieldOptions().noEntry().calculated()};
+    CFloatField fld_DisaCredit {this, "fld_DisaCredit", FieldOptions().noEntry().calculated()};
     CFloatField fld_AfterDisaCredit {
-        this, "fld_AfterDisaCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6835_1 {this, "fld_6835_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6834_1 {this, "fld_6834_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_AfterDisaCredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6835_1 {this, "fld_6835_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6834_1 {this, "fld_6834_1", FieldOptions().noEntry().calculated()};
     CFloatField fld_noneligible_credit {
-        this, "fld_noneligible_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_noneligible_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_eligible_dividend {
-        this, "fld_eligible_dividend", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eligible_dividend", FieldOptions().noEntry().calculated()};
     CFloatField fld_eligible_credit {
-        this, "fld_eligible_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_total_credit {
-        this, "fld_total_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eligible_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_total_credit {this, "fld_total_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_tax_aftercredit {
-        this, "fld_tax_aftercredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6837 {this, "fld_6837", true, 0.0, 68370, false, 0, 1, FileVersion::First};
-    CFloatField fld_6838 {this, "fld_6838", true, 0.0, 68380, false, 0, 1, FileVersion::First};
-    CRateField fld_ws_7a {this, "fld_ws_7a", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F405Sch1 {this, "fld_F405Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_tax_aftercredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6837 {this, "fld_6837", FieldOptions().code(68370).extra(1)};
+    CFloatField fld_6838 {this, "fld_6838", FieldOptions().code(68380).extra(1)};
+    CRateField fld_ws_7a {this, "fld_ws_7a", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F405Sch1 {this, "fld_F405Sch1", FieldOptions().noEntry().calculated()};
     CFloatField fld_foreign_credit {
-        this, "fld_foreign_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_foreign_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_tax_afterforeigncredit {
-        this, "fld_tax_afterforeigncredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F406_S1 {this, "fld_F406_S1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F416_S1 {this, "fld_F416_S1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_tax_afterforeigncredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F406_S1 {this, "fld_F406_S1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F416_S1 {this, "fld_F416_S1", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_F416_S1 {
-        this, "fld_after_F416_S1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F415Sch1 {this, "fld_F415Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_F416_S1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F415Sch1 {this, "fld_F415Sch1", FieldOptions().noEntry().calculated()};
     CFloatField fld_after_F415Sch1 {
-        this, "fld_after_F415Sch1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_after_F415Sch1", FieldOptions().noEntry().calculated()};
     CFloatField fld_fed_split_tax {
-        this, "fld_fed_split_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6836_1 {this, "fld_6836_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CRateField fld_prov_taxrate {
-        this, "fld_prov_taxrate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_fed_split_tax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6836_1 {this, "fld_6836_1", FieldOptions().noEntry().calculated()};
+    CRateField fld_prov_taxrate {this, "fld_prov_taxrate", FieldOptions().noEntry().calculated()};
     CFloatField fld_prov_splittax_b4_credit {
-        this, "fld_prov_splittax_b4_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Temp32 {this, "fld_Temp32", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CRateField fld_Temp32Rate {
-        this, "fld_Temp32Rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_prov_splittax_b4_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Temp32 {this, "fld_Temp32", FieldOptions().noEntry().calculated()};
+    CRateField fld_Temp32Rate {this, "fld_Temp32Rate", FieldOptions().noEntry().calculated()};
     CFloatField fld_ProvTOSITaxInc {
-        this, "fld_ProvTOSITaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F5844 {this, "fld_F5844", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F5848 {this, "fld_F5848", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ProvDTCTotal {
-        this, "fld_ProvDTCTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CRateField fld_ProvDTCRate {
-        this, "fld_ProvDTCRate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ProvTOSITaxInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F5844 {this, "fld_F5844", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F5848 {this, "fld_F5848", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ProvDTCTotal {this, "fld_ProvDTCTotal", FieldOptions().noEntry().calculated()};
+    CRateField fld_ProvDTCRate {this, "fld_ProvDTCRate", FieldOptions().noEntry().calculated()};
     CFloatField fld_ProvDisaCredit {
-        this, "fld_ProvDisaCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ProvDisaCredit", FieldOptions().noEntry().calculated()};
     CFloatField fld_ProvAfterDisaCredit {
-        this, "fld_ProvAfterDisaCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ProvAfterDisaCredit", FieldOptions().noEntry().calculated()};
     CFloatField fld_eligible_dividend_1 {
-        this, "fld_eligible_dividend_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eligible_dividend_1", FieldOptions().noEntry().calculated()};
     CRateField fld_eligible_prov_credit_rate {
-        this, "fld_eligible_prov_credit_rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eligible_prov_credit_rate", FieldOptions().noEntry().calculated()};
     CFloatField fld_eligible_prov_credit {
-        this, "fld_eligible_prov_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_eligible_prov_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_noneligible_dividend_1 {
-        this, "fld_noneligible_dividend_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_noneligible_dividend_1", FieldOptions().noEntry().calculated()};
     CRateField fld_noneligible_prov_credit_rate {
-        this, "fld_noneligible_prov_credit_rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_noneligible_prov_credit_rate", FieldOptions().noEntry().calculated()};
     CFloatField fld_noneligible_prov_credit {
-        this, "fld_noneligible_prov_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_noneligible_prov_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_total_prov_credit {
-        this, "fld_total_prov_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_total_prov_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_prov_splitax_aftercredit {
-        this, "fld_prov_splitax_aftercredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6837_1 {this, "fld_6837_1", 0.0, 0};
-    CBoolField fld_6837_1_overwrite {this, "fld_6837_1_overwrite", 0, 0};
-    CFloatField fld_6838_1 {this, "fld_6838_1", 0.0, 0};
-    CBoolField fld_6838_1_overwrite {this, "fld_6838_1_overwrite", 0, 0};
-    CRateField fld_ws_rate46 {this, "fld_ws_rate46", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_20_a {this, "fld_20_a", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_prov_splitax_aftercredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6837_1 {this, "fld_6837_1"};
+    CBoolField fld_6837_1_overwrite {this, "fld_6837_1_overwrite"};
+    CFloatField fld_6838_1 {this, "fld_6838_1"};
+    CBoolField fld_6838_1_overwrite {this, "fld_6838_1_overwrite"};
+    CRateField fld_ws_rate46 {this, "fld_ws_rate46", FieldOptions().noEntry().calculated()};
+    CFloatField fld_20_a {this, "fld_20_a", FieldOptions().noEntry().calculated()};
     CFloatField fld_prov_foreigncredit {
-        this, "fld_prov_foreigncredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_prov_splittax_afterforeigncredit {this,
-        "fld_prov_splittax_afterforeigncredit",
-        false,
-        0.0,
-        0,
-        true,
-        0,
-        0,
-        FileVersion::First};
+        this, "fld_prov_foreigncredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_prov_splittax_afterforeigncredit {
+        this, "fld_prov_splittax_afterforeigncredit", FieldOptions().noEntry().calculated()};
     CFloatField fld_linefrom_provtax {
-        this, "fld_linefrom_provtax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_prov_splitax {
-        this, "fld_prov_splitax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_linefrom_provtax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_prov_splitax {this, "fld_prov_splitax", FieldOptions().noEntry().calculated()};
 };

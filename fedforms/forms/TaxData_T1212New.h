@@ -20,7 +20,8 @@ public:
     // Line 2 held within 0 and the opening balance; line 3 the closing balance.
     int Calculate01();
 
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_6521 {this, "fld_6521", true, 0.0, 65210, false, 0, 1, FileVersion::First};
-    CFloatField fld_65220 {this, "fld_65220", false, 0.0, 65220, true, 0, 1, FileVersion::First};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_6521 {this, "fld_6521", FieldOptions().code(65210).extra(1)};
+    CFloatField fld_65220 {
+        this, "fld_65220", FieldOptions().code(65220).noEntry().calculated().extra(1)};
 };

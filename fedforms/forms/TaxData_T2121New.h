@@ -66,142 +66,122 @@ public:
     // The statement's lines of the barcode record.
     void WriteFreeData(unsigned char purpose, NetfileGenObjParamStru &param);
 
-    CBoolField fld_ws_T4SlipIssued {this, "fld_ws_T4SlipIssued", 0, 0};
-    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 10, FileVersion::First};
+    CBoolField fld_ws_T4SlipIssued {this, "fld_ws_T4SlipIssued"};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
     CDateField fld_beginperiod {this, "fld_beginperiod", 0, 3};
     CDateField fld_endperiod {this, "fld_endperiod", 0, 3};
-    CBoolField fld_bLastYear {this, "fld_bLastYear", 0, 0};
-    CStringField fld_boatname {this, "fld_boatname", 0, "", 160, FileVersion::First};
-    CStringField fld_GSTNumber {this, "fld_GSTNumber", 0, "", 20, FileVersion::First};
-    CStringField fld_mainspecies {this, "fld_mainspecies", 0, "", 80, FileVersion::First};
-    CStringField fld_industrycode {this, "fld_industrycode", 0, "", 6, FileVersion::First};
-    CStringField fld_CFVLicense {this, "fld_CFVLicense", 0, "", 160, FileVersion::First};
-    CStringField fld_city {this, "fld_city", 0, "", 80, FileVersion::First};
-    CIntField fld_iProv {this, "fld_iProv", 0, 0, 0};
-    CStringField fld_postcode {this, "fld_postcode", 0, "", 10, FileVersion::First};
-    CStringField fld_partnerID {this, "fld_partnerID", 0, "", 9, FileVersion::First};
-    CStringField fld_preparer {this, "fld_preparer", 0, "", 160, FileVersion::First};
-    CStringField fld_taxshelterID {this, "fld_taxshelterID", 0, "", 20, FileVersion::First};
+    CBoolField fld_bLastYear {this, "fld_bLastYear"};
+    CStringField fld_boatname {this, "fld_boatname", FieldOptions().maxLength(160)};
+    CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
+    CStringField fld_mainspecies {this, "fld_mainspecies", FieldOptions().maxLength(80)};
+    CStringField fld_industrycode {this, "fld_industrycode", FieldOptions().maxLength(6)};
+    CStringField fld_CFVLicense {this, "fld_CFVLicense", FieldOptions().maxLength(160)};
+    CStringField fld_city {this, "fld_city", FieldOptions().maxLength(80)};
+    CIntField fld_iProv {this, "fld_iProv"};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(10)};
+    CStringField fld_partnerID {this, "fld_partnerID", FieldOptions().maxLength(9)};
+    CStringField fld_preparer {this, "fld_preparer", FieldOptions().maxLength(160)};
+    CStringField fld_taxshelterID {this, "fld_taxshelterID", FieldOptions().maxLength(20)};
     // The shares are percentages.
-    CPercentField fld_percentowner {this,
-        "fld_percentowner",
-        TypedHold::percentage(),
-        true,
-        0.0,
-        0,
-        false,
-        1,
-        0,
-        FileVersion::First};
-    CIntField fld_accountmethod {this, "fld_accountmethod", -1, 0};
+    CPercentField fld_percentowner {
+        this, "fld_percentowner", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+    CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
     CFloatField fld_websites {this,
         "fld_websites",
         TypedHold::zeroOrMore(Counted::Count),
-        true,
-        0.0,
-        0,
-        false,
-        0,
-        0,
-        FileVersion::V66020};
+        FieldOptions().storedSince(FileVersion::V66020)};
     // One income-earning website's address.
     struct WebsiteRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField address {this, "http", 0, "", 256, FileVersion::V66020};
+        CStringField address {
+            this, "http", FieldOptions().storedSince(FileVersion::V66020).maxLength(256)};
     };
     FieldRows<WebsiteRow, 5> fld_http_rows {this, "fld"};
     CPercentField fld_webincome_percent {this,
         "fld_webincome_percent",
         TypedHold::percentage(),
-        true,
-        0.0,
-        0,
-        false,
-        0,
-        0,
-        FileVersion::V66020};
+        FieldOptions().storedSince(FileVersion::V66020)};
     // Amounts 3A to 3E of gross fishing income.
     struct IncomeLine : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField amount {this, "inc", 0.0, 0};
+        CFloatField amount {this, "inc"};
     };
     FieldRows<IncomeLine, 5> fld_inc_rows {this, "fld"};
-    CFloatField fld_SharePsnInc {this, "fld_SharePsnInc", 0.0, 0};
-    CStringField fld_captainname {this, "fld_captainname", 0, "", 80, FileVersion::First};
-    CStringField fld_9600_spec {this, "fld_9600_spec", 0, "", 80, FileVersion::First};
-    CFloatField fld_9600 {this, "fld_9600", 0.0, 9600};
-    CFloatField fld_inc_a {this, "fld_inc_a", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld", 0, 0};
-    CFloatField fld_5345 {this, "fld_5345", 0.0, 5345};
-    CFloatField fld_5507 {this, "fld_5507", 0.0, 5507};
-    CFloatField fld_6765 {this, "fld_6765", 0.0, 6765};
-    CFloatField fld_6808 {this, "fld_6808", 0.0, 6808};
-    CFloatField fld_6810 {this, "fld_6810", 0.0, 6810};
-    CFloatField fld_8299_1 {this, "fld_8299_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_SharePsnInc {this, "fld_SharePsnInc"};
+    CStringField fld_captainname {this, "fld_captainname", FieldOptions().maxLength(80)};
+    CStringField fld_9600_spec {this, "fld_9600_spec", FieldOptions().maxLength(80)};
+    CFloatField fld_9600 {this, "fld_9600", FieldOptions().code(9600)};
+    CFloatField fld_inc_a {this, "fld_inc_a", FieldOptions().calculated()};
+    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld"};
+    CFloatField fld_5345 {this, "fld_5345", FieldOptions().code(5345)};
+    CFloatField fld_5507 {this, "fld_5507", FieldOptions().code(5507)};
+    CFloatField fld_6765 {this, "fld_6765", FieldOptions().code(6765)};
+    CFloatField fld_6808 {this, "fld_6808", FieldOptions().code(6808)};
+    CFloatField fld_6810 {this, "fld_6810", FieldOptions().code(6810)};
+    CFloatField fld_8299_1 {this, "fld_8299_1", FieldOptions().calculated()};
     // Expense lines 4B to 4N; each goes to the record under its own code.
     struct ExpenseLine : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField amount {this, "exp", 0.0, 0};
+        CFloatField amount {this, "exp"};
     };
     static constexpr int kExpenseLines = 13;
     // Line 4J, filled from the motor vehicle chart.
     static constexpr int kMotorVehicleLine = 9;
     FieldRows<ExpenseLine, kExpenseLines> fld_exp_rows {this, "fld"};
-    CFloatField fld_exp_14_a {this, "fld_exp_14_a", 0.0, 0};
-    CFloatField fld_exp_14_b {this, "fld_exp_14_b", 0.0, 0};
-    CFloatField fld_exp_14_c {this, "fld_exp_14_c", 0.0, 0};
-    CFloatField fld_exp_14_d {this, "fld_exp_14_d", 0.0, 0};
-    CFloatField fld_exp_14_e {this, "fld_exp_14_e", 0.0, 0};
-    CFloatField fld_exp_14 {this, "fld_exp_14", 0.0, 0};
-    CStringField fld_exp_spec_15 {this, "fld_exp_spec_15", 0, "", 80, FileVersion::First};
-    CFloatField fld_exp_15 {this, "fld_exp_15", 0.0, 0};
-    CFloatField fld_exp_16 {this, "fld_exp_16", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_exp_17 {this, "fld_exp_17", 0.0, 0};
-    CFloatField fld_b {this, "fld_b", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_9369 {this, "fld_9369", true, 0.0, 9369, true, 0, 0, FileVersion::First};
-    CFloatField fld_c {this, "fld_c", 0.0, 0};
-    CFloatField fld_9974 {this, "fld_9974", 0.0, 9974};
-    CFloatField fld_9974_after {
-        this, "fld_9974_after", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_9943 {this, "fld_9943", 0.0, 9943};
-    CFloatField fld_e {this, "fld_e", 0.0, 0};
-    CFloatField fld_9945 {this, "fld_9945", 0.0, 9945};
-    CFloatField fld_9946 {this, "fld_9946", 0.0, 9946};
+    CFloatField fld_exp_14_a {this, "fld_exp_14_a"};
+    CFloatField fld_exp_14_b {this, "fld_exp_14_b"};
+    CFloatField fld_exp_14_c {this, "fld_exp_14_c"};
+    CFloatField fld_exp_14_d {this, "fld_exp_14_d"};
+    CFloatField fld_exp_14_e {this, "fld_exp_14_e"};
+    CFloatField fld_exp_14 {this, "fld_exp_14"};
+    CStringField fld_exp_spec_15 {this, "fld_exp_spec_15", FieldOptions().maxLength(80)};
+    CFloatField fld_exp_15 {this, "fld_exp_15"};
+    CFloatField fld_exp_16 {this, "fld_exp_16", FieldOptions().calculated()};
+    CFloatField fld_exp_17 {this, "fld_exp_17"};
+    CFloatField fld_b {this, "fld_b", FieldOptions().calculated()};
+    CFloatField fld_9369 {this, "fld_9369", FieldOptions().code(9369).calculated()};
+    CFloatField fld_c {this, "fld_c"};
+    CFloatField fld_9974 {this, "fld_9974", FieldOptions().code(9974)};
+    CFloatField fld_9974_after {this, "fld_9974_after", FieldOptions().calculated()};
+    CFloatField fld_9943 {this, "fld_9943", FieldOptions().code(9943)};
+    CFloatField fld_e {this, "fld_e"};
+    CFloatField fld_9945 {this, "fld_9945", FieldOptions().code(9945)};
+    CFloatField fld_9946 {this, "fld_9946", FieldOptions().code(9946)};
     FieldRows<StatementDeductionRow, 5> fld_deduct_rows {this, "fld_deduct"};
-    CFloatField fld_deduct_partnership_6 {this, "fld_deduct_partnership_6", 0.0, 0};
+    CFloatField fld_deduct_partnership_6 {this, "fld_deduct_partnership_6"};
     RegistrationPoint m_homeUseHere {[this] {
         registerHomeUse(*this);
     }};
     FieldRows<StatementCoOwnerRow, 4> fld_coowner_rows {this, "fld_coowner"};
-    CFloatField fld_9931 {this, "fld_9931", 0.0, 9931};
-    CFloatField fld_9932 {this, "fld_9932", 0.0, 9932};
-    CFloatField fld_9933 {this, "fld_9933", 0.0, 9933};
+    CFloatField fld_9931 {this, "fld_9931", FieldOptions().code(9931)};
+    CFloatField fld_9932 {this, "fld_9932", FieldOptions().code(9932)};
+    CFloatField fld_9933 {this, "fld_9933", FieldOptions().code(9933)};
     RegistrationPoint m_ccaAreaAHere {[this] {
         registerCcaAreaA(*this);
     }};
     FieldRows<StatementAssetRow, 4> fld_b_rows {this, "fld_b"};
-    CFloatField fld_9925 {this, "fld_9925", true, 0.0, 9925, true, 0, 0, FileVersion::First};
+    CFloatField fld_9925 {this, "fld_9925", FieldOptions().code(9925).calculated()};
     CFloatField fld_9925_forprint {
-        this, "fld_9925_forprint", true, 0.0, 0, true, 0, 0, FileVersion::V65924};
+        this, "fld_9925_forprint", FieldOptions().calculated().storedSince(FileVersion::V65924)};
     FieldRows<StatementAssetRow, 4> fld_c_rows {this, "fld_c"};
-    CFloatField fld_9927 {this, "fld_9927", true, 0.0, 9927, true, 0, 0, FileVersion::First};
+    CFloatField fld_9927 {this, "fld_9927", FieldOptions().code(9927).calculated()};
     CFloatField fld_9927_forprint {
-        this, "fld_9927_forprint", true, 0.0, 0, true, 0, 0, FileVersion::V65924};
+        this, "fld_9927_forprint", FieldOptions().calculated().storedSince(FileVersion::V65924)};
     FieldRows<StatementAssetRow, 4> fld_d_rows {this, "fld_d"};
-    CFloatField fld_9926 {this, "fld_9926", true, 0.0, 9926, true, 0, 0, FileVersion::First};
+    CFloatField fld_9926 {this, "fld_9926", FieldOptions().code(9926).calculated()};
     CFloatField fld_9926_forprint {
-        this, "fld_9926_forprint", true, 0.0, 0, true, 0, 0, FileVersion::V65924};
+        this, "fld_9926_forprint", FieldOptions().calculated().storedSince(FileVersion::V65924)};
     FieldRows<StatementAssetRow, 4> fld_e_rows {this, "fld_e"};
-    CFloatField fld_9928 {this, "fld_9928", true, 0.0, 9928, true, 0, 0, FileVersion::First};
+    CFloatField fld_9928 {this, "fld_9928", FieldOptions().code(9928).calculated()};
     CFloatField fld_9928_forprint {
-        this, "fld_9928_forprint", true, 0.0, 0, true, 0, 0, FileVersion::V65924};
-    CFloatField fld_9923 {this, "fld_9923", 0.0, 9923};
-    CFloatField fld_9924 {this, "fld_9924", 0.0, 9924};
-    CIntField fld_elect_105 {this, "fld_elect_105", 105, -1, 0, 0, FileVersion::First};
+        this, "fld_9928_forprint", FieldOptions().calculated().storedSince(FileVersion::V65924)};
+    CFloatField fld_9923 {this, "fld_9923", FieldOptions().code(9923)};
+    CFloatField fld_9924 {this, "fld_9924", FieldOptions().code(9924)};
+    CIntField fld_elect_105 {this, "fld_elect_105", FieldOptions().code(105).defaultValue(-1)};
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
     }};

@@ -87,173 +87,169 @@ public:
     // The statement's lines of the barcode record.
     void WriteFreeData(unsigned char purpose, NetfileGenObjParamStru &param);
 
-    CBoolField fld_bPlacementAgencyIncome {this, "fld_bPlacementAgencyIncome", 0, 0};
-    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 10, FileVersion::First};
+    CBoolField fld_bPlacementAgencyIncome {this, "fld_bPlacementAgencyIncome"};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
     CDateField fld_beginperiod {this, "fld_beginperiod", 0, 3};
     CDateField fld_endperiod {this, "fld_endperiod", 0, 3};
-    CBoolField fld_bLastYear {this, "fld_bLastYear", 0, 0};
-    CStringField fld_businessname {this, "fld_businessname", 0, "", 160, FileVersion::First};
-    CStringField fld_GSTNumber {this, "fld_GSTNumber", 0, "", 20, FileVersion::First};
-    CStringField fld_mainprod {this, "fld_mainprod", 0, "", 80, FileVersion::First};
-    CStringField fld_industrycode {this, "fld_industrycode", 0, "", 6, FileVersion::First};
-    CStringField fld_businessaddr {this, "fld_businessaddr", 0, "", 160, FileVersion::First};
-    CStringField fld_town {this, "fld_town", 0, "", 80, FileVersion::First};
-    CIntField fld_iProv {this, "fld_iProv", 0, 0, 0};
-    CStringField fld_postcode {this, "fld_postcode", 0, "", 10, FileVersion::First};
-    CStringField fld_partnerID {this, "fld_partnerID", 0, "", 9, FileVersion::First};
-    CStringField fld_preparer {this, "fld_preparer", 0, "", 160, FileVersion::First};
-    CStringField fld_taxshelter_num {this, "fld_taxshelter_num", 0, "", 20, FileVersion::First};
+    CBoolField fld_bLastYear {this, "fld_bLastYear"};
+    CStringField fld_businessname {this, "fld_businessname", FieldOptions().maxLength(160)};
+    CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
+    CStringField fld_mainprod {this, "fld_mainprod", FieldOptions().maxLength(80)};
+    CStringField fld_industrycode {this, "fld_industrycode", FieldOptions().maxLength(6)};
+    CStringField fld_businessaddr {this, "fld_businessaddr", FieldOptions().maxLength(160)};
+    CStringField fld_town {this, "fld_town", FieldOptions().maxLength(80)};
+    CIntField fld_iProv {this, "fld_iProv"};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(10)};
+    CStringField fld_partnerID {this, "fld_partnerID", FieldOptions().maxLength(9)};
+    CStringField fld_preparer {this, "fld_preparer", FieldOptions().maxLength(160)};
+    CStringField fld_taxshelter_num {this, "fld_taxshelter_num", FieldOptions().maxLength(20)};
     // The shares are percentages; the form lists at most five websites.
-    CPercentField fld_percentowner {this,
-        "fld_percentowner",
-        TypedHold::percentage(),
-        true,
-        0.0,
-        0,
-        false,
-        1,
-        0,
-        FileVersion::First};
-    CIntField fld_accountmethod {this, "fld_accountmethod", -1, 0};
-    CFloatField fld_websites {this, "fld_websites", TypedHold::upTo(Counted::Count, 5.0), 0.0, 0};
+    CPercentField fld_percentowner {
+        this, "fld_percentowner", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+    CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
+    CFloatField fld_websites {this, "fld_websites", TypedHold::upTo(Counted::Count, 5.0)};
     // One income-earning website's address.
     struct WebsiteRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField address {this, "http", 0, "", 256, FileVersion::First};
+        CStringField address {this, "http", FieldOptions().maxLength(256)};
     };
     FieldRows<WebsiteRow, 5> fld_http_rows {this, "fld"};
     CPercentField fld_webincome_percent {
-        this, "fld_webincome_percent", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
-    CIntField fld_IsBusiOrProf {this, "fld_IsBusiOrProf", -1, 0};
-    CFloatField fld_busi_sales {this, "fld_busi_sales", 0.0, 0};
-    CFloatField fld_busi_gst {this, "fld_busi_gst", 0.0, 0};
-    CFloatField fld_busi_return_notused {this, "fld_busi_return_notused", 0.0, 0};
-    CFloatField fld_b4_8000_busi {this, "fld_b4_8000_busi", 0.0, 0};
-    CFloatField fld_busi_ii {this, "fld_busi_ii", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_busi_iii {this, "fld_busi_iii", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_busi_iv {this, "fld_busi_iv", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_8000_busi {this, "fld_8000_busi", 0.0, 0};
-    CFloatField fld_prof_fee {this, "fld_prof_fee", 0.0, 0};
-    CFloatField fld_prof_gst {this, "fld_prof_gst", 0.0, 0};
-    CFloatField fld_prof_wip1_notused {this, "fld_prof_wip1_notused", 0.0, 0};
-    CFloatField fld_prof_after_wip1 {this, "fld_prof_after_wip1", 0.0, 0};
-    CFloatField fld_prof_b4_wip2_notused {this, "fld_prof_b4_wip2_notused", 0.0, 0};
-    CFloatField fld_prof_ii {this, "fld_prof_ii", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_prof_iii {this, "fld_prof_iii", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_prof_iv {this, "fld_prof_iv", true, 0.0, 0, false, 0, 0, FileVersion::V65987};
-    CFloatField fld_prof_wip2 {this, "fld_prof_wip2", 0.0, 0};
-    CFloatField fld_prof_8000 {this, "fld_prof_8000", 0.0, 0};
-    CFloatField fld_8000 {this, "fld_8000", 0.0, 8000};
-    CFloatField fld_8290 {this, "fld_8290", 0.0, 8290};
-    CFloatField fld_8230 {this, "fld_8230", 0.0, 8230};
-    CFloatField fld_before_8299 {this, "fld_before_8299", 0.0, 0};
-    CFloatField fld_8299 {this, "fld_8299", 0.0, 8299};
-    CFloatField fld_8299_1 {this, "fld_8299_1", 0.0, 0};
-    CFloatField fld_8300 {this, "fld_8300", 0.0, 8300};
-    CFloatField fld_8320 {this, "fld_8320", 0.0, 8320};
-    CFloatField fld_8340 {this, "fld_8340", 0.0, 8340};
-    CFloatField fld_8360 {this, "fld_8360", 0.0, 8360};
-    CFloatField fld_8450 {this, "fld_8450", 0.0, 8450};
-    CFloatField fld_b4_8500 {this, "fld_b4_8500", 0.0, 0};
-    CFloatField fld_8500 {this, "fld_8500", 0.0, 8500};
-    CFloatField fld_8518 {this, "fld_8518", 0.0, 8518};
-    CFloatField fld_8519 {this, "fld_8519", false, 0.0, 8519, false, 0, 0, FileVersion::First};
-    CFloatField fld_grossprofit_b4_expense {this, "fld_grossprofit_b4_expense", 0.0, 0};
-    CFloatField fld_exp_8521 {this, "fld_exp_8521", 0.0, 8521};
-    CFloatField fld_exp_8523 {this, "fld_exp_8523", 0.0, 8523};
-    CFloatField fld_exp_8590 {this, "fld_exp_8590", 0.0, 8590};
-    CFloatField fld_exp_8690 {this, "fld_exp_8690", 0.0, 8690};
-    CFloatField fld_exp_8710 {this, "fld_exp_8710", 0.0, 8710};
-    CFloatField fld_exp_8760 {this, "fld_exp_8760", 0.0, 8760};
-    CFloatField fld_exp_8810 {this, "fld_exp_8810", 0.0, 8810};
-    CFloatField fld_exp_8811 {this, "fld_exp_8811", 0.0, 8811};
-    CFloatField fld_exp_8860 {this, "fld_exp_8860", 0.0, 8860};
-    CFloatField fld_exp_8871 {this, "fld_exp_8871", 0.0, 8871};
-    CFloatField fld_exp_8910 {this, "fld_exp_8910", 0.0, 8910};
-    CFloatField fld_exp_8960 {this, "fld_exp_8960", 0.0, 8960};
-    CFloatField fld_exp_9060 {this, "fld_exp_9060", 0.0, 9060};
-    CFloatField fld_exp_9180 {this, "fld_exp_9180", 0.0, 9180};
-    CFloatField fld_exp_9200 {this, "fld_exp_9200", 0.0, 9200};
-    CFloatField fld_exp_9220 {this, "fld_exp_9220", 0.0, 9220};
-    CFloatField fld_exp_9224 {this, "fld_exp_9224", 0.0, 9224};
-    CFloatField fld_exp_9275 {this, "fld_exp_9275", 0.0, 9275};
-    CFloatField fld_exp_9281 {this, "fld_exp_9281", 0.0, 9281};
-    CFloatField fld_cca {this, "fld_cca", 0.0, 9936};
-    CFloatField fld_exp_9270 {this, "fld_exp_9270", 0.0, 9270};
-    CStringField fld_exp_9270_spec {this, "fld_exp_9270_spec", 0, "", 80, FileVersion::V65997};
-    CFloatField fld_exp_total {this, "fld_exp_total", 0.0, 9368};
-    CFloatField fld_9369 {this, "fld_9369", false, 0.0, 9369, false, 0, 0, FileVersion::First};
-    CBoolField fld_ws_9369_yourshare {this, "fld_ws_9369_yourshare", 0, 0};
-    CFloatField fld_9369_yourshare {
-        this, "fld_9369_yourshare", false, 0.0, 0, false, 0, 0, FileVersion::First};
-    CFloatField fld_JnlLabTC {this, "fld_JnlLabTC", 0.0, 0};
-    CFloatField fld_9974 {this, "fld_9974", 0.0, 0};
-    CFloatField fld_after_9974 {this, "fld_after_9974", 0.0, 0};
-    CFloatField fld_9943 {this, "fld_9943", 0.0, 9943};
-    CFloatField fld_b4_9945 {this, "fld_b4_9945", 0.0, 0};
-    CFloatField fld_9945 {this, "fld_9945", 0.0, 9945};
-    CFloatField fld_9946 {this, "fld_9946", false, 0.0, 9946, false, 0, 0, FileVersion::First};
+        this, "fld_webincome_percent", TypedHold::percentage(), FieldOptions().noEntry()};
+    CIntField fld_IsBusiOrProf {this, "fld_IsBusiOrProf", FieldOptions().defaultValue(-1)};
+    CFloatField fld_busi_sales {this, "fld_busi_sales"};
+    CFloatField fld_busi_gst {this, "fld_busi_gst"};
+    CFloatField fld_busi_return_notused {this, "fld_busi_return_notused"};
+    CFloatField fld_b4_8000_busi {this, "fld_b4_8000_busi"};
+    CFloatField fld_busi_ii {this, "fld_busi_ii", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_busi_iii {
+        this, "fld_busi_iii", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_busi_iv {this, "fld_busi_iv", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_8000_busi {this, "fld_8000_busi"};
+    CFloatField fld_prof_fee {this, "fld_prof_fee"};
+    CFloatField fld_prof_gst {this, "fld_prof_gst"};
+    CFloatField fld_prof_wip1_notused {this, "fld_prof_wip1_notused"};
+    CFloatField fld_prof_after_wip1 {this, "fld_prof_after_wip1"};
+    CFloatField fld_prof_b4_wip2_notused {this, "fld_prof_b4_wip2_notused"};
+    CFloatField fld_prof_ii {this, "fld_prof_ii", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_prof_iii {
+        this, "fld_prof_iii", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_prof_iv {this, "fld_prof_iv", FieldOptions().storedSince(FileVersion::V65987)};
+    CFloatField fld_prof_wip2 {this, "fld_prof_wip2"};
+    CFloatField fld_prof_8000 {this, "fld_prof_8000"};
+    CFloatField fld_8000 {this, "fld_8000", FieldOptions().code(8000)};
+    CFloatField fld_8290 {this, "fld_8290", FieldOptions().code(8290)};
+    CFloatField fld_8230 {this, "fld_8230", FieldOptions().code(8230)};
+    CFloatField fld_before_8299 {this, "fld_before_8299"};
+    CFloatField fld_8299 {this, "fld_8299", FieldOptions().code(8299)};
+    CFloatField fld_8299_1 {this, "fld_8299_1"};
+    CFloatField fld_8300 {this, "fld_8300", FieldOptions().code(8300)};
+    CFloatField fld_8320 {this, "fld_8320", FieldOptions().code(8320)};
+    CFloatField fld_8340 {this, "fld_8340", FieldOptions().code(8340)};
+    CFloatField fld_8360 {this, "fld_8360", FieldOptions().code(8360)};
+    CFloatField fld_8450 {this, "fld_8450", FieldOptions().code(8450)};
+    CFloatField fld_b4_8500 {this, "fld_b4_8500"};
+    CFloatField fld_8500 {this, "fld_8500", FieldOptions().code(8500)};
+    CFloatField fld_8518 {this, "fld_8518", FieldOptions().code(8518)};
+    CFloatField fld_8519 {this, "fld_8519", FieldOptions().code(8519).noEntry()};
+    CFloatField fld_grossprofit_b4_expense {this, "fld_grossprofit_b4_expense"};
+    CFloatField fld_exp_8521 {this, "fld_exp_8521", FieldOptions().code(8521)};
+    CFloatField fld_exp_8523 {this, "fld_exp_8523", FieldOptions().code(8523)};
+    CFloatField fld_exp_8590 {this, "fld_exp_8590", FieldOptions().code(8590)};
+    CFloatField fld_exp_8690 {this, "fld_exp_8690", FieldOptions().code(8690)};
+    CFloatField fld_exp_8710 {this, "fld_exp_8710", FieldOptions().code(8710)};
+    CFloatField fld_exp_8760 {this, "fld_exp_8760", FieldOptions().code(8760)};
+    CFloatField fld_exp_8810 {this, "fld_exp_8810", FieldOptions().code(8810)};
+    CFloatField fld_exp_8811 {this, "fld_exp_8811", FieldOptions().code(8811)};
+    CFloatField fld_exp_8860 {this, "fld_exp_8860", FieldOptions().code(8860)};
+    CFloatField fld_exp_8871 {this, "fld_exp_8871", FieldOptions().code(8871)};
+    CFloatField fld_exp_8910 {this, "fld_exp_8910", FieldOptions().code(8910)};
+    CFloatField fld_exp_8960 {this, "fld_exp_8960", FieldOptions().code(8960)};
+    CFloatField fld_exp_9060 {this, "fld_exp_9060", FieldOptions().code(9060)};
+    CFloatField fld_exp_9180 {this, "fld_exp_9180", FieldOptions().code(9180)};
+    CFloatField fld_exp_9200 {this, "fld_exp_9200", FieldOptions().code(9200)};
+    CFloatField fld_exp_9220 {this, "fld_exp_9220", FieldOptions().code(9220)};
+    CFloatField fld_exp_9224 {this, "fld_exp_9224", FieldOptions().code(9224)};
+    CFloatField fld_exp_9275 {this, "fld_exp_9275", FieldOptions().code(9275)};
+    CFloatField fld_exp_9281 {this, "fld_exp_9281", FieldOptions().code(9281)};
+    CFloatField fld_cca {this, "fld_cca", FieldOptions().code(9936)};
+    CFloatField fld_exp_9270 {this, "fld_exp_9270", FieldOptions().code(9270)};
+    CStringField fld_exp_9270_spec {
+        this, "fld_exp_9270_spec", FieldOptions().storedSince(FileVersion::V65997).maxLength(80)};
+    CFloatField fld_exp_total {this, "fld_exp_total", FieldOptions().code(9368)};
+    CFloatField fld_9369 {this, "fld_9369", FieldOptions().code(9369).noEntry()};
+    CBoolField fld_ws_9369_yourshare {this, "fld_ws_9369_yourshare"};
+    CFloatField fld_9369_yourshare {this, "fld_9369_yourshare", FieldOptions().noEntry()};
+    CFloatField fld_JnlLabTC {this, "fld_JnlLabTC"};
+    CFloatField fld_9974 {this, "fld_9974"};
+    CFloatField fld_after_9974 {this, "fld_after_9974"};
+    CFloatField fld_9943 {this, "fld_9943", FieldOptions().code(9943)};
+    CFloatField fld_b4_9945 {this, "fld_b4_9945"};
+    CFloatField fld_9945 {this, "fld_9945", FieldOptions().code(9945)};
+    CFloatField fld_9946 {this, "fld_9946", FieldOptions().code(9946).noEntry()};
     FieldRows<StatementDeductionRow, 5> fld_deduct_rows {this, "fld_deduct"};
-    CFloatField fld_deduct_partnership_6 {this, "fld_deduct_partnership_6", 0.0, 0};
+    CFloatField fld_deduct_partnership_6 {this, "fld_deduct_partnership_6"};
     RegistrationPoint m_homeUseHere {[this] {
         registerHomeUse(*this);
     }};
     FieldRows<StatementCoOwnerRow, 4> fld_coowner_rows {this, "fld_coowner"};
-    CFloatField fld_9931 {this, "fld_9931", 0.0, 9931};
-    CFloatField fld_9932 {this, "fld_9932", 0.0, 9932};
-    CFloatField fld_9933 {this, "fld_9933", 0.0, 9933};
+    CFloatField fld_9931 {this, "fld_9931", FieldOptions().code(9931)};
+    CFloatField fld_9932 {this, "fld_9932", FieldOptions().code(9932)};
+    CFloatField fld_9933 {this, "fld_9933", FieldOptions().code(9933)};
     RegistrationPoint m_ccaAreaAHere {[this] {
         registerCcaAreaA(*this);
     }};
     FieldRows<StatementAssetRow, 8> fld_b_rows {this, "fld_b"};
-    CFloatField fld_9925 {this, "fld_9925", 0.0, 9925};
-    CFloatField fld_9925_forprint {this, "fld_9925_forprint", 0.0, 0};
+    CFloatField fld_9925 {this, "fld_9925", FieldOptions().code(9925)};
+    CFloatField fld_9925_forprint {this, "fld_9925_forprint"};
     FieldRows<StatementAssetRow, 8> fld_c_rows {this, "fld_c"};
-    CFloatField fld_9927 {this, "fld_9927", 0.0, 9927};
-    CFloatField fld_9927_forprint {this, "fld_9927_forprint", 0.0, 0};
+    CFloatField fld_9927 {this, "fld_9927", FieldOptions().code(9927)};
+    CFloatField fld_9927_forprint {this, "fld_9927_forprint"};
     FieldRows<StatementAssetRow, 8> fld_d_rows {this, "fld_d"};
-    CFloatField fld_9926 {this, "fld_9926", 0.0, 9926};
-    CFloatField fld_9926_forprint {this, "fld_9926_forprint", 0.0, 0};
+    CFloatField fld_9926 {this, "fld_9926", FieldOptions().code(9926)};
+    CFloatField fld_9926_forprint {this, "fld_9926_forprint"};
     FieldRows<StatementAssetRow, 8> fld_e_rows {this, "fld_e"};
-    CFloatField fld_9928 {this, "fld_9928", 0.0, 9928};
-    CFloatField fld_9928_forprint {this, "fld_9928_forprint", 0.0, 0};
-    CFloatField fld_9923 {this, "fld_9923", 0.0, 9923};
-    CFloatField fld_9924 {this, "fld_9924", 0.0, 9924};
-    CIntField fld_ws_printMoreCCA {this, "fld_ws_printMoreCCA", 0, -1, 0, 0, FileVersion::V65990};
-    CIntField fld_elect_105 {this, "fld_elect_105", 105, -1, 0, 0, FileVersion::First};
+    CFloatField fld_9928 {this, "fld_9928", FieldOptions().code(9928)};
+    CFloatField fld_9928_forprint {this, "fld_9928_forprint"};
+    CFloatField fld_9923 {this, "fld_9923", FieldOptions().code(9923)};
+    CFloatField fld_9924 {this, "fld_9924", FieldOptions().code(9924)};
+    CIntField fld_ws_printMoreCCA {this,
+        "fld_ws_printMoreCCA",
+        FieldOptions().storedSince(FileVersion::V65990).defaultValue(-1)};
+    CIntField fld_elect_105 {this, "fld_elect_105", FieldOptions().code(105).defaultValue(-1)};
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
     }};
     RegistrationPoint m_vehiclesHere {[this] {
         registerVehicles(*this, StatementVehicles::BusinessOrder);
     }};
-    CBoolField fld_bT1139 {this, "fld_bT1139", 0, 0};
-    CStringField fld_t1139_name {this, "fld_t1139_name", 0, "", 100, FileVersion::First};
-    CStringField fld_t1139_sin {this, "fld_t1139_sin", 0, "", 9, FileVersion::First};
-    CStringField fld_t1139_businame {this, "fld_t1139_businame", 0, "", 100, FileVersion::First};
-    CStringField fld_t1139_bn {this, "fld_t1139_bn", 0, "", 9, FileVersion::First};
-    CIntField fld_ws_iPart1 {this, "fld_ws_iPart1", -1, 0};
-    CFloatField fld_1_a {this, "fld_1_a", 0.0, 0};
-    CFloatField fld_2A {this, "fld_2A", 0.0, 0};
-    CFloatField fld_2B {this, "fld_2B", 0.0, 0};
-    CFloatField fld_2C {this, "fld_2C", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_2D {this, "fld_2D", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CBoolField fld_bT1139 {this, "fld_bT1139"};
+    CStringField fld_t1139_name {this, "fld_t1139_name", FieldOptions().maxLength(100)};
+    CStringField fld_t1139_sin {this, "fld_t1139_sin", FieldOptions().maxLength(9)};
+    CStringField fld_t1139_businame {this, "fld_t1139_businame", FieldOptions().maxLength(100)};
+    CStringField fld_t1139_bn {this, "fld_t1139_bn", FieldOptions().maxLength(9)};
+    CIntField fld_ws_iPart1 {this, "fld_ws_iPart1", FieldOptions().defaultValue(-1)};
+    CFloatField fld_1_a {this, "fld_1_a"};
+    CFloatField fld_2A {this, "fld_2A"};
+    CFloatField fld_2B {this, "fld_2B"};
+    CFloatField fld_2C {this, "fld_2C", FieldOptions().calculated()};
+    CFloatField fld_2D {this, "fld_2D", FieldOptions().calculated()};
     // Form T1139's days: of the year 2023.
-    CFloatField fld_2E {this, "fld_2E", TypedHold::daysOfTheYear(), 0.0, 0};
-    CFloatField fld_2F {this, "fld_2F", TypedHold::daysOfTheYear(), 0.0, 0};
-    CFloatField fld_2G {this, "fld_2G", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AmtB {this, "fld_AmtB", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AddBusiIncome {this, "fld_AddBusiIncome", 0.0, 0};
-    CFloatField fld_4_d {this, "fld_4_d", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_4_e {this, "fld_4_e", 0.0, 0};
-    CFloatField fld_4_f {this, "fld_4_f", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5_g {this, "fld_5_g", 0.0, 0};
-    CFloatField fld_5_h {this, "fld_5_h", 0.0, 0};
-    CFloatField fld_5_i {this, "fld_5_i", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5_j {this, "fld_5_j", 0.0, 0};
-    CFloatField fld_5_k {this, "fld_5_k", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_2E {this, "fld_2E", TypedHold::daysOfTheYear()};
+    CFloatField fld_2F {this, "fld_2F", TypedHold::daysOfTheYear()};
+    CFloatField fld_2G {this, "fld_2G", FieldOptions().calculated()};
+    CFloatField fld_AmtB {this, "fld_AmtB", FieldOptions().calculated()};
+    CFloatField fld_AddBusiIncome {this, "fld_AddBusiIncome"};
+    CFloatField fld_4_d {this, "fld_4_d", FieldOptions().calculated()};
+    CFloatField fld_4_e {this, "fld_4_e"};
+    CFloatField fld_4_f {this, "fld_4_f", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5_g {this, "fld_5_g"};
+    CFloatField fld_5_h {this, "fld_5_h"};
+    CFloatField fld_5_i {this, "fld_5_i", FieldOptions().calculated()};
+    CFloatField fld_5_j {this, "fld_5_j"};
+    CFloatField fld_5_k {this, "fld_5_k", FieldOptions().noEntry().calculated()};
     // A later edition's fields, after all the others.
     RegistrationPoint m_typedClaimsHere {[this] {
         registerTypedClaims(*this);

@@ -22,31 +22,30 @@ public:
     CString ppipAskedOf(const CTaxData_Form &slip) const;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_part2_1 {this, "fld_part2_1", 0.0, 0};
-    CBoolField fld_SelfEarning_overwrite {this, "fld_SelfEarning_overwrite", 0, 0};
-    CFloatField fld_part2_OtherEarning {this, "fld_part2_OtherEarning", 0.0, 0};
+    CFloatField fld_part2_1 {this, "fld_part2_1"};
+    CBoolField fld_SelfEarning_overwrite {this, "fld_SelfEarning_overwrite"};
+    CFloatField fld_part2_OtherEarning {this, "fld_part2_OtherEarning"};
     CFloatField fld_part2_TotalEarning {
-        this, "fld_part2_TotalEarning", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part2_PremiumDeducted1 {this, "fld_part2_PremiumDeducted1", 0.0, 0};
-    CFloatField fld_part2_Line10Sch13 {this, "fld_part2_Line10Sch13", 0.0, 0};
+        this, "fld_part2_TotalEarning", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part2_PremiumDeducted1 {this, "fld_part2_PremiumDeducted1"};
+    CFloatField fld_part2_Line10Sch13 {this, "fld_part2_Line10Sch13"};
     CFloatField fld_part2_TotalPremium {
-        this, "fld_part2_TotalPremium", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line3 {this, "fld_Line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part2_7 {this, "fld_part2_7", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part2_8 {this, "fld_part2_8", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part2_TotalPremium", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line3 {this, "fld_Line3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part2_7 {this, "fld_part2_7", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part2_8 {this, "fld_part2_8", FieldOptions().noEntry().calculated()};
     CFloatField fld_part2_PremiumDeducted {
-        this, "fld_part2_PremiumDeducted", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line1NonQC {
-        this, "fld_Line1NonQC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line10 {this, "fld_Line10", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line1QC {this, "fld_Line1QC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line11 {this, "fld_Line11", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part2_PremiumDeducted", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line1NonQC {this, "fld_Line1NonQC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line10 {this, "fld_Line10", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line1QC {this, "fld_Line1QC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line11 {this, "fld_Line11", FieldOptions().noEntry().calculated()};
     CFloatField fld_part2_RequiredPremium {
-        this, "fld_part2_RequiredPremium", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part2_11 {this, "fld_part2_11", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Line14 {this, "fld_Line14", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part2_12 {this, "fld_part2_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_F31200 {this, "fld_F31200", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_part2_RequiredPremium", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part2_11 {this, "fld_part2_11", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Line14 {this, "fld_Line14", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part2_12 {this, "fld_part2_12", FieldOptions().noEntry().calculated()};
+    CFloatField fld_F31200 {this, "fld_F31200", FieldOptions().noEntry().calculated()};
 
     // Set by the calculation before each pass from the T4 slips; never stored.
     double m_insurableEarnings = 0.0;

@@ -179,14 +179,13 @@ void TaxData_T2209_2036::workSurtaxOutsideCanada()
 
 bool TaxData_T2209_2036::holdsPersonsLine6(bool surtaxShare) const
 {
-    // What the person typed stays, a 0 too.
-    if (fld_6.typedByPerson())
-        return true;
-    // A file older than the marks brings the line back unmarked. The older release wrote it only
-    // where it filled it with the surtax's share, as this release does: there it holds that
-    // release's figure, which is worked again; anywhere else an amount there is the person's.
-    return !surtaxShare && !typedMarksRecorded() && !fld_6.holdsWhatCalculationWrote()
-        && !isZeroAmount(fld_6.value);
+    // What the person typed stays, a 0 too. The older release wrote the line only where it filled
+    // it with the surtax's share, as this release does: there a file of that release holds its
+    // figure, which is worked again.
+    const bool olderReleaseWrote = surtaxShare || isZeroAmount(fld_6.value);
+    return fld_6.personsEntryWins(typedMarksRecorded(),
+        olderReleaseWrote ? CField::OlderRelease::CouldWriteIt
+                          : CField::OlderRelease::CouldNotWriteIt);
 }
 
 void TaxData_T2209_2036::workNoLine()

@@ -74,46 +74,46 @@ public:
     // T2209.
     // Named after its slips' country when the calculation makes the form for them.
     WrittenByCalculation<CStringField, StoredValue::Calculations> fld_Country {
-        this, "fld_Country", 0, "", 40, FileVersion::First};
+        this, "fld_Country", FieldOptions().maxLength(40)};
     CBoolField fld_bFromNonRealProperty {
-        this, "fld_bFromNonRealProperty", 0, 0, 0, 0, FileVersion::V65712};
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
+        this, "fld_bFromNonRealProperty", FieldOptions().storedSince(FileVersion::V65712)};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
     OwnWorksheet<DataWST2209F431> fld_ws431 {this, "fld_ws431"};
-    CFloatField fld_2a {this, "fld_2a", 0.0, 0};
+    CFloatField fld_2a {this, "fld_2a"};
     OwnWorksheet<DataWST2209F433> fld_ws433 {this, "fld_ws433"};
-    CFloatField fld_2c {this, "fld_2c", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_2 {this, "fld_2", true, 0.0, 2, true, 0, 0, FileVersion::First};
+    CFloatField fld_2c {this, "fld_2c", FieldOptions().calculated()};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2).calculated()};
     // The return's net income unless the overwrite is ticked; line 4b of T2036 takes it.
-    WrittenByCalculation<CFloatField> fld_2b {this, "fld_2b", 0.0, 0};
-    CBoolField fld_overwrite_2b {this, "fld_overwrite_2b", 0, 0};
-    CFloatField fld_3 {this, "fld_3", true, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", 0.0, 4};
+    WrittenByCalculation<CFloatField> fld_2b {this, "fld_2b"};
+    CBoolField fld_overwrite_2b {this, "fld_overwrite_2b"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).calculated()};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4)};
     OwnWorksheet<DataWST2209F434> fld_ws_434 {this, "fld_ws_434"};
-    CFloatField fld_5a {this, "fld_5a", 0.0, 0};
+    CFloatField fld_5a {this, "fld_5a"};
     OwnWorksheet<DataWST2209F439> fld_ws_439 {this, "fld_ws_439"};
-    CFloatField fld_5c {this, "fld_5c", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", true, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_5b {this, "fld_5b", 0.0, 0};
+    CFloatField fld_5c {this, "fld_5c", FieldOptions().calculated()};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).calculated()};
+    CFloatField fld_5b {this, "fld_5b"};
     // The calculation's, from the surtax the return owes, unless the person types another.
-    WrittenByCalculation<CFloatField> fld_6 {this, "fld_6", 0.0, 6};
-    CFloatField fld_7 {this, "fld_7", true, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8a {this, "fld_8a", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", true, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_line10 {this, "fld_line10", true, 0.0, 0, true, 0, 0, FileVersion::V66004};
-    CFloatField fld_ForeignBusiTC {
-        this, "fld_ForeignBusiTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ForeignTC {this, "fld_ForeignTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    WrittenByCalculation<CFloatField> fld_6 {this, "fld_6", FieldOptions().code(6)};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).calculated()};
+    CFloatField fld_8a {this, "fld_8a", FieldOptions().calculated()};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).calculated()};
+    CFloatField fld_line10 {
+        this, "fld_line10", FieldOptions().calculated().storedSince(FileVersion::V66004)};
+    CFloatField fld_ForeignBusiTC {this, "fld_ForeignBusiTC", FieldOptions().calculated()};
+    CFloatField fld_ForeignTC {this, "fld_ForeignTC", FieldOptions().calculated()};
 
     // T2036.
-    CStringField fld_t2036_Country {this, "fld_t2036_Country", 0, "", 80, FileVersion::First};
-    CFloatField fld_t2036_1 {this, "fld_t2036_1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t2036_2 {this, "fld_t2036_2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t2036_3 {this, "fld_t2036_3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t2036_4 {this, "fld_t2036_4", 0.0, 0};
-    WrittenByCalculation<CFloatField> fld_t2036_4a {this, "fld_t2036_4a", 0.0, 0};
-    WrittenByCalculation<CFloatField> fld_t2036_4b {this, "fld_t2036_4b", 0.0, 0};
-    CFloatField fld_t2036_4c {this, "fld_t2036_4c", 0.0, 0};
-    CFloatField fld_t2036_5 {this, "fld_t2036_5", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CStringField fld_t2036_Country {this, "fld_t2036_Country", FieldOptions().maxLength(80)};
+    CFloatField fld_t2036_1 {this, "fld_t2036_1", FieldOptions().calculated()};
+    CFloatField fld_t2036_2 {this, "fld_t2036_2", FieldOptions().calculated()};
+    CFloatField fld_t2036_3 {this, "fld_t2036_3", FieldOptions().calculated()};
+    CFloatField fld_t2036_4 {this, "fld_t2036_4"};
+    WrittenByCalculation<CFloatField> fld_t2036_4a {this, "fld_t2036_4a"};
+    WrittenByCalculation<CFloatField> fld_t2036_4b {this, "fld_t2036_4b"};
+    CFloatField fld_t2036_4c {this, "fld_t2036_4c"};
+    CFloatField fld_t2036_5 {this, "fld_t2036_5", FieldOptions().calculated()};
 
     // Not stored: the non-business tax above the 15 % limit, which the driver moves to line 23200.
     double excessForeignTax = 0.0;

@@ -20,15 +20,14 @@ public:
     // Line 1 capped, the credit available and the claim against the Nova Scotia tax of line 4.
     int Calculate01();
 
-    CFloatField fld_62250 {this, "fld_62250", true, 0.0, 62250, false, 0, 1, FileVersion::First};
-    CFloatField fld_unused {this, "fld_unused", 0.0, 0};
-    CFloatField fld_TotalCredit {
-        this, "fld_TotalCredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line2 {this, "fld_line2", 0.0, 0};
-    CFloatField fld_Claim {this, "fld_Claim", 0.0, 0};
-    CFloatField fld_line4 {this, "fld_line4", 0.0, 0};
-    CFloatField fld_line5 {this, "fld_line5", 0.0, 0};
-    CFloatField fld_Unused {this, "fld_Unused", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62250 {this, "fld_62250", FieldOptions().code(62250).extra(1)};
+    CFloatField fld_unused {this, "fld_unused"};
+    CFloatField fld_TotalCredit {this, "fld_TotalCredit", FieldOptions().calculated()};
+    CFloatField fld_line2 {this, "fld_line2"};
+    CFloatField fld_Claim {this, "fld_Claim"};
+    CFloatField fld_line4 {this, "fld_line4"};
+    CFloatField fld_line5 {this, "fld_line5"};
+    CFloatField fld_Unused {this, "fld_Unused", FieldOptions().calculated()};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 
     // Age at the end of the year, set before every calculation; not stored.

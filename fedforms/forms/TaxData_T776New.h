@@ -54,108 +54,106 @@ public:
     // The statement's lines of the barcode record.
     void WriteFreeData(unsigned char purpose, NetfileGenObjParamStru &param);
 
-    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 9, FileVersion::First};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(9)};
     CDateField fld_begindate {this, "fld_begindate", 0, 3};
     CDateField fld_enddate {this, "fld_enddate", 0, 3};
-    CBoolField fld_lastyear {this, "fld_lastyear", 0, 0};
-    CStringField fld_addr {this, "fld_addr", 0, "", 80, FileVersion::First};
-    CStringField fld_cityprov {this, "fld_cityprov", 0, "", 80, FileVersion::First};
-    CIntField fld_iprov {this, "fld_iprov", 0, 0, 0};
-    CStringField fld_postcode {this, "fld_postcode", 0, "", 10, FileVersion::First};
-    CStringField fld_businessname {this, "fld_businessname", 0, "", 80, FileVersion::First};
-    CStringField fld_GSTNumber {this, "fld_GSTNumber", 0, "", 15, FileVersion::First};
-    CStringField fld_taxshelter_ID {this, "fld_taxshelter_ID", 0, "", 20, FileVersion::First};
-    CStringField fld_partnership_ID {this, "fld_partnership_ID", 0, "", 20, FileVersion::First};
-    CStringField fld_industrycode {this, "fld_industrycode", 0, "", 6, FileVersion::First};
-    CIntField fld_ownership {this, "fld_ownership", -1, 0};
+    CBoolField fld_lastyear {this, "fld_lastyear"};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(80)};
+    CStringField fld_cityprov {this, "fld_cityprov", FieldOptions().maxLength(80)};
+    CIntField fld_iprov {this, "fld_iprov"};
+    CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(10)};
+    CStringField fld_businessname {this, "fld_businessname", FieldOptions().maxLength(80)};
+    CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(15)};
+    CStringField fld_taxshelter_ID {this, "fld_taxshelter_ID", FieldOptions().maxLength(20)};
+    CStringField fld_partnership_ID {this, "fld_partnership_ID", FieldOptions().maxLength(20)};
+    CStringField fld_industrycode {this, "fld_industrycode", FieldOptions().maxLength(6)};
+    CIntField fld_ownership {this, "fld_ownership", FieldOptions().defaultValue(-1)};
     CPercentField fld_ownership_percent {
-        this, "fld_ownership_percent", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
-    CStringField fld_addr_preparer {this, "fld_addr_preparer", 0, "", 80, FileVersion::First};
-    CStringField fld_city_preparer {this, "fld_city_preparer", 0, "", 80, FileVersion::First};
-    CIntField fld_iprov_preparer {this, "fld_iprov_preparer", 0, 0, 0};
+        this, "fld_ownership_percent", TypedHold::percentage(), FieldOptions().noEntry()};
+    CStringField fld_addr_preparer {this, "fld_addr_preparer", FieldOptions().maxLength(80)};
+    CStringField fld_city_preparer {this, "fld_city_preparer", FieldOptions().maxLength(80)};
+    CIntField fld_iprov_preparer {this, "fld_iprov_preparer"};
     CStringField fld_postcode_preparer {
-        this, "fld_postcode_preparer", 0, "", 10, FileVersion::First};
+        this, "fld_postcode_preparer", FieldOptions().maxLength(10)};
     // One co-owner of the rental property.
     struct CoOwnerRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField firstname {this, "firstname", 0, "", 80, FileVersion::First};
-        CStringField lastname {this, "lastname", 0, "", 80, FileVersion::First};
-        CFloatField netincome {this, "netincome", 0.0, 0};
-        CPercentField percent {
-            this, "percent", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
-        CStringField addr {this, "addr", 0, "", 80, FileVersion::First};
+        CStringField firstname {this, "firstname", FieldOptions().maxLength(80)};
+        CStringField lastname {this, "lastname", FieldOptions().maxLength(80)};
+        CFloatField netincome {this, "netincome"};
+        CPercentField percent {this, "percent", TypedHold::percentage(), FieldOptions().noEntry()};
+        CStringField addr {this, "addr", FieldOptions().maxLength(80)};
     };
     FieldRows<CoOwnerRow, 4> fld_coowner_rows {this, "fld_coowner"};
     // One rental property: its address, units and gross rents.
     struct PropertyRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField addr {this, "addr", 0, "", 80, FileVersion::First};
-        CFloatField units {this, "units", 0.0, 0};
-        CFloatField income {this, "income", 0.0, 0};
+        CStringField addr {this, "addr", FieldOptions().maxLength(80)};
+        CFloatField units {this, "units"};
+        CFloatField income {this, "income"};
     };
     FieldRows<PropertyRow, 4> fld_property_rows {this, "fld_property"};
-    CFloatField fld_property_rent {this, "fld_property_rent", 0.0, 0};
-    CFloatField fld_property_other_income {this, "fld_property_other_income", 0.0, 0};
-    CFloatField fld_property_total_income {this, "fld_property_total_income", 0.0, 0};
-    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld", 0, 0};
-    CFloatField fld_6765 {this, "fld_6765", 0.0, 6765};
-    CFloatField fld_5354 {this, "fld_5354", 0.0, 5354};
-    CFloatField fld_6783 {this, "fld_6783", 0.0, 6783};
-    CBoolField fld_pportion_usepercent {this, "fld_pportion_usepercent", 0, 0};
+    CFloatField fld_property_rent {this, "fld_property_rent"};
+    CFloatField fld_property_other_income {this, "fld_property_other_income"};
+    CFloatField fld_property_total_income {this, "fld_property_total_income"};
+    CBoolField fld_bReviewSupportFld {this, "fld_bReviewSupportFld"};
+    CFloatField fld_6765 {this, "fld_6765", FieldOptions().code(6765)};
+    CFloatField fld_5354 {this, "fld_5354", FieldOptions().code(5354)};
+    CFloatField fld_6783 {this, "fld_6783", FieldOptions().code(6783)};
+    CBoolField fld_pportion_usepercent {this, "fld_pportion_usepercent"};
     // One expense line: the amount and its personal part. Lines 1 to 13 each go to the record
     // under their own code; line 14 holds their totals.
     struct ExpenseRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField expense {this, "expense", 0.0, 0};
-        CFloatField personal {this, "personalexp", 0.0, 0};
+        CFloatField expense {this, "expense"};
+        CFloatField personal {this, "personalexp"};
     };
     static constexpr int kExpenseLines = 13;
     static constexpr int kExpenseTotals = 14;
     // The file holds line 1, then the personal-use percentage, then lines 2 to 14.
     ExpenseRow fld_expense_row1 {this, "fld", 1};
-    CFloatField fld_pportion_percent {
-        this, "fld_pportion_percent", TypedHold::percentage(), 0.0, 0};
+    CFloatField fld_pportion_percent {this, "fld_pportion_percent", TypedHold::percentage()};
     FieldRows<ExpenseRow, kExpenseTotals - 1, 2> fld_expense_rows {this, "fld"};
     // 1 to kExpenseTotals.
     ExpenseRow &expenseRow(int number)
     {
         return number == 1 ? fld_expense_row1 : fld_expense_rows.row(number);
     }
-    CFloatField fld_b {this, "fld_b", 0.0, 0};
-    CFloatField fld_9369 {this, "fld_9369", 0.0, 9369};
-    CBoolField fld_c_overwrite {this, "fld_c_overwrite", 0, 0};
-    CFloatField fld_c {this, "fld_c", 0.0, 0};
-    CFloatField fld_9945 {this, "fld_9945", 0.0, 9945};
-    CFloatField fld_subtotal_1 {this, "fld_subtotal_1", 0.0, 0};
-    CFloatField fld_9947 {this, "fld_9947", 0.0, 9947};
-    CFloatField fld_subtotal_2 {this, "fld_subtotal_2", 0.0, 0};
-    CFloatField fld_9948 {this, "fld_9948", 0.0, 9948};
-    CFloatField fld_subtotal_3 {this, "fld_subtotal_3", 0.0, 0};
-    CFloatField fld_9936 {this, "fld_9936", 0.0, 9936};
-    CFloatField fld_d {this, "fld_d", 0.0, 0};
-    CFloatField fld_yourshare_d {this, "fld_yourshare_d", 0.0, 0};
-    CFloatField fld_9974 {this, "fld_9974", 0.0, 9974};
-    CFloatField fld_9943 {this, "fld_9943", 0.0, 9943};
-    CFloatField fld_9946 {this, "fld_9946", 0.0, 9946};
+    CFloatField fld_b {this, "fld_b"};
+    CFloatField fld_9369 {this, "fld_9369", FieldOptions().code(9369)};
+    CBoolField fld_c_overwrite {this, "fld_c_overwrite"};
+    CFloatField fld_c {this, "fld_c"};
+    CFloatField fld_9945 {this, "fld_9945", FieldOptions().code(9945)};
+    CFloatField fld_subtotal_1 {this, "fld_subtotal_1"};
+    CFloatField fld_9947 {this, "fld_9947", FieldOptions().code(9947)};
+    CFloatField fld_subtotal_2 {this, "fld_subtotal_2"};
+    CFloatField fld_9948 {this, "fld_9948", FieldOptions().code(9948)};
+    CFloatField fld_subtotal_3 {this, "fld_subtotal_3"};
+    CFloatField fld_9936 {this, "fld_9936", FieldOptions().code(9936)};
+    CFloatField fld_d {this, "fld_d"};
+    CFloatField fld_yourshare_d {this, "fld_yourshare_d"};
+    CFloatField fld_9974 {this, "fld_9974", FieldOptions().code(9974)};
+    CFloatField fld_9943 {this, "fld_9943", FieldOptions().code(9943)};
+    CFloatField fld_9946 {this, "fld_9946", FieldOptions().code(9946)};
     RegistrationPoint m_ccaAreaAHere {[this] {
         registerCcaAreaA(*this);
     }};
-    CBoolField fld_dontapplycownerpcnt {this, "fld_dontapplycownerpcnt", 0, 0};
+    CBoolField fld_dontapplycownerpcnt {this, "fld_dontapplycownerpcnt"};
     FieldRows<StatementAssetRow, 4> fld_b_rows {this, "fld_b"};
-    CFloatField fld_9925 {this, "fld_9925", 0.0, 9925};
+    CFloatField fld_9925 {this, "fld_9925", FieldOptions().code(9925)};
     FieldRows<StatementAssetRow, 4> fld_c_rows {this, "fld_c"};
-    CFloatField fld_9927 {this, "fld_9927", 0.0, 9927};
+    CFloatField fld_9927 {this, "fld_9927", FieldOptions().code(9927)};
     FieldRows<StatementAssetRow, 4> fld_d_rows {this, "fld_d"};
-    CFloatField fld_9926 {this, "fld_9926", 0.0, 9926};
+    CFloatField fld_9926 {this, "fld_9926", FieldOptions().code(9926)};
     FieldRows<StatementAssetRow, 4> fld_e_rows {this, "fld_e"};
-    CFloatField fld_9928 {this, "fld_9928", 0.0, 9928};
-    CFloatField fld_9923 {this, "fld_9923", 0.0, 9923};
-    CFloatField fld_9924 {this, "fld_9924", 0.0, 9924};
-    CIntField fld_elect_105 {this, "fld_elect_105", 105, -1, 0, 0, FileVersion::First};
+    CFloatField fld_9928 {this, "fld_9928", FieldOptions().code(9928)};
+    CFloatField fld_9923 {this, "fld_9923", FieldOptions().code(9923)};
+    CFloatField fld_9924 {this, "fld_9924", FieldOptions().code(9924)};
+    CIntField fld_elect_105 {this, "fld_elect_105", FieldOptions().code(105).defaultValue(-1)};
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
     }};

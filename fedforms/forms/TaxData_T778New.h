@@ -56,11 +56,11 @@ public:
     struct ChildRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CIntField idxFullInfoDep {this, "idxFullInfoDep", 0, 0};
-        CStringField fullname {this, "fullname", "", 170};
+        CIntField idxFullInfoDep {this, "idxFullInfoDep"};
+        CStringField fullname {this, "fullname", FieldOptions().maxLength(170)};
         CDateField kid_bdate {this, "kid_bdate", 0};
-        CBoolField kid_disabled {this, "kid_disabled", 0, 0};
-        CBoolField kid_infirm {this, "kid_infirm", 0, 0};
+        CBoolField kid_disabled {this, "kid_disabled"};
+        CBoolField kid_infirm {this, "kid_infirm"};
     };
     FieldRows<ChildRow, 8> fld_child_rows {this, "fld"};
 
@@ -69,73 +69,76 @@ public:
     struct CareRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CIntField idxDep {this, "idxDep", 0, 0};
-        CStringField kid_fn {this, "kid_fn", "", 80};
-        CStringField kid_ln {this, "kid_ln", "", 80};
-        CFloatField kid_exp {this, "kid_exp", 0.0, 0};
-        CStringField kid_org {this, "kid_org", "", 80};
+        CIntField idxDep {this, "idxDep"};
+        CStringField kid_fn {this, "kid_fn", FieldOptions().maxLength(80)};
+        CStringField kid_ln {this, "kid_ln", FieldOptions().maxLength(80)};
+        CFloatField kid_exp {this, "kid_exp"};
+        CStringField kid_org {this, "kid_org", FieldOptions().maxLength(80)};
         // The weeks of a stay in a boarding school or an overnight camp.
-        CFloatField kid_weeks {
-            this, "kid_weeks", TypedHold::upTo(Counted::Weeks, WeeksInYear), 0.0, 0};
+        CFloatField kid_weeks {this, "kid_weeks", TypedHold::upTo(Counted::Weeks, WeeksInYear)};
     };
     FieldRows<CareRow, 8> fld_care_rows {this, "fld"};
 
     // Parts B to D.
-    CFloatField fld_67950 {this, "fld_67950", false, 0.0, 67950, true, 0, 1, FileVersion::First};
-    CFloatField fld_6794 {this, "fld_6794", true, 0.0, 67954, false, 0, 1, FileVersion::First};
-    CBoolField fld_overwrite_6794 {this, "fld_overwrite_6794", 0, 0};
-    CBoolField fld_1_overwrite {this, "fld_1_overwrite", 0, 0};
+    CFloatField fld_67950 {
+        this, "fld_67950", FieldOptions().code(67950).noEntry().calculated().extra(1)};
+    CFloatField fld_6794 {this, "fld_6794", FieldOptions().code(67954).extra(1)};
+    CBoolField fld_overwrite_6794 {this, "fld_overwrite_6794"};
+    CBoolField fld_1_overwrite {this, "fld_1_overwrite"};
     // The children of lines 1 to 3, at most those the dependant list counts, since an overwrite
     // only lowers them.
     CFloatField fld_1_a {this, "fld_1_a", childrenOf(BornInOrAfter2017), 0.0, 0};
-    CFloatField fld_1 {this, "fld_1", false, 0.0, 1, true, 0, 0, FileVersion::First};
-    CBoolField fld_2_overwrite {this, "fld_2_overwrite", 0, 0};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1).noEntry().calculated()};
+    CBoolField fld_2_overwrite {this, "fld_2_overwrite"};
     CFloatField fld_2_a {this, "fld_2_a", childrenOf(DisabilityAmount), 0.0, 0};
-    CFloatField fld_67960 {this, "fld_67960", false, 0.0, 67960, true, 0, 1, FileVersion::First};
-    CBoolField fld_3_overwrite {this, "fld_3_overwrite", 0, 0};
+    CFloatField fld_67960 {
+        this, "fld_67960", FieldOptions().code(67960).noEntry().calculated().extra(1)};
+    CBoolField fld_3_overwrite {this, "fld_3_overwrite"};
     CFloatField fld_3_a {this, "fld_3_a", childrenOf(OlderOrInfirm), 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", false, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", false, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_kid_exptotal_1 {this, "fld_kid_exptotal_1", 0.0, 0};
-    CFloatField fld_6_a {this, "fld_6_a", 0.0, 0};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).noEntry().calculated()};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).noEntry().calculated()};
+    CFloatField fld_kid_exptotal_1 {this, "fld_kid_exptotal_1"};
+    CFloatField fld_6_a {this, "fld_6_a"};
     OwnWorksheet<DataWST778EarnedIncome> fld_ws_6_a {this, "fld_ws_6_a"};
-    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CBoolField fld_bIsHigherIncome {this, "fld_bIsHigherIncome", 0, 0};
-    CBoolField fld_bOnlySupportPerson {this, "fld_bOnlySupportPerson", 0, 0};
-    CFloatField fld_8 {this, "fld_8", 0.0, 8};
-    CFloatField fld_9 {this, "fld_9", false, 0.0, 9, true, 0, 0, FileVersion::First};
-    CStringField fld_name_lowincome {this, "fld_name_lowincome", "", 40};
-    CStringField fld_sin_lowincome {this, "fld_sin_lowincome", "", 12};
-    CFloatField fld_net_lowincome {this, "fld_net_lowincome", 0.0, 0};
-    CBoolField fld_Is_A {this, "fld_Is_A", 0, 0};
-    CBoolField fld_Is_B {this, "fld_Is_B", 0, 0};
-    CBoolField fld_Is_C {this, "fld_Is_C", 0, 0};
-    CBoolField fld_Is_D {this, "fld_Is_D", 0, 0};
-    CBoolField fld_Is_E {this, "fld_Is_E", 0, 0};
-    CBoolField fld_Is_F {this, "fld_Is_F", 0, 0};
-    CFloatField fld_4_1 {this, "fld_4_1", 0.0, 0};
-    CFloatField fld_10 {this, "fld_10", false, 0.0, 10, true, 0, 0, FileVersion::First};
-    CFloatField fld_12 {this, "fld_12", false, 0.0, 12, true, 0, 0, FileVersion::First};
-    CFloatField fld_week1 {this, "fld_week1", TypedHold::upTo(Counted::Weeks, WeeksInYear), 0.0, 0};
-    CFloatField fld_11 {this, "fld_11", false, 0.0, 11, true, 0, 0, FileVersion::First};
-    CFloatField fld_month1 {this, "fld_month1", TypedHold::monthsOfTheYear(), 0.0, 0};
-    CFloatField fld_67980 {this, "fld_67980", false, 0.0, 67980, true, 0, 1, FileVersion::First};
-    CFloatField fld_14 {this, "fld_14", false, 0.0, 14, true, 0, 0, FileVersion::First};
-    CFloatField fld_15 {this, "fld_15", false, 0.0, 15, true, 0, 0, FileVersion::First};
-    CFloatField fld_16 {this, "fld_16", false, 0.0, 16, true, 0, 0, FileVersion::First};
-    CFloatField fld_week2 {this, "fld_week2", TypedHold::upTo(Counted::Weeks, WeeksInYear), 0.0, 0};
-    CFloatField fld_17 {this, "fld_17", false, 0.0, 17, true, 0, 0, FileVersion::First};
-    CFloatField fld_month2 {this, "fld_month2", TypedHold::monthsOfTheYear(), 0.0, 0};
-    CFloatField fld_67990 {this, "fld_67990", false, 0.0, 67990, true, 0, 1, FileVersion::First};
-    CFloatField fld_19 {this, "fld_19", false, 0.0, 19, true, 0, 0, FileVersion::First};
-    CFloatField fld_20 {this, "fld_20", false, 0.0, 20, true, 0, 0, FileVersion::First};
-    CFloatField fld_21 {this, "fld_21", false, 0.0, 21, true, 0, 0, FileVersion::First};
-    CFloatField fld_21_a {this, "fld_21_a", 0.0, 0};
-    CFloatField fld_22 {this, "fld_22", false, 0.0, 22, true, 0, 0, FileVersion::First};
-    CFloatField fld_23 {this, "fld_23", false, 0.0, 23, true, 0, 0, FileVersion::First};
-    CFloatField fld_24 {this, "fld_24", false, 0.0, 24, true, 0, 0, FileVersion::First};
-    CFloatField fld_result {this, "fld_result", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).noEntry().calculated()};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CBoolField fld_bIsHigherIncome {this, "fld_bIsHigherIncome"};
+    CBoolField fld_bOnlySupportPerson {this, "fld_bOnlySupportPerson"};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8)};
+    CFloatField fld_9 {this, "fld_9", FieldOptions().code(9).noEntry().calculated()};
+    CStringField fld_name_lowincome {this, "fld_name_lowincome", FieldOptions().maxLength(40)};
+    CStringField fld_sin_lowincome {this, "fld_sin_lowincome", FieldOptions().maxLength(12)};
+    CFloatField fld_net_lowincome {this, "fld_net_lowincome"};
+    CBoolField fld_Is_A {this, "fld_Is_A"};
+    CBoolField fld_Is_B {this, "fld_Is_B"};
+    CBoolField fld_Is_C {this, "fld_Is_C"};
+    CBoolField fld_Is_D {this, "fld_Is_D"};
+    CBoolField fld_Is_E {this, "fld_Is_E"};
+    CBoolField fld_Is_F {this, "fld_Is_F"};
+    CFloatField fld_4_1 {this, "fld_4_1"};
+    CFloatField fld_10 {this, "fld_10", FieldOptions().code(10).noEntry().calculated()};
+    CFloatField fld_12 {this, "fld_12", FieldOptions().code(12).noEntry().calculated()};
+    CFloatField fld_week1 {this, "fld_week1", TypedHold::upTo(Counted::Weeks, WeeksInYear)};
+    CFloatField fld_11 {this, "fld_11", FieldOptions().code(11).noEntry().calculated()};
+    CFloatField fld_month1 {this, "fld_month1", TypedHold::monthsOfTheYear()};
+    CFloatField fld_67980 {
+        this, "fld_67980", FieldOptions().code(67980).noEntry().calculated().extra(1)};
+    CFloatField fld_14 {this, "fld_14", FieldOptions().code(14).noEntry().calculated()};
+    CFloatField fld_15 {this, "fld_15", FieldOptions().code(15).noEntry().calculated()};
+    CFloatField fld_16 {this, "fld_16", FieldOptions().code(16).noEntry().calculated()};
+    CFloatField fld_week2 {this, "fld_week2", TypedHold::upTo(Counted::Weeks, WeeksInYear)};
+    CFloatField fld_17 {this, "fld_17", FieldOptions().code(17).noEntry().calculated()};
+    CFloatField fld_month2 {this, "fld_month2", TypedHold::monthsOfTheYear()};
+    CFloatField fld_67990 {
+        this, "fld_67990", FieldOptions().code(67990).noEntry().calculated().extra(1)};
+    CFloatField fld_19 {this, "fld_19", FieldOptions().code(19).noEntry().calculated()};
+    CFloatField fld_20 {this, "fld_20", FieldOptions().code(20).noEntry().calculated()};
+    CFloatField fld_21 {this, "fld_21", FieldOptions().code(21).noEntry().calculated()};
+    CFloatField fld_21_a {this, "fld_21_a"};
+    CFloatField fld_22 {this, "fld_22", FieldOptions().code(22).noEntry().calculated()};
+    CFloatField fld_23 {this, "fld_23", FieldOptions().code(23).noEntry().calculated()};
+    CFloatField fld_24 {this, "fld_24", FieldOptions().code(24).noEntry().calculated()};
+    CFloatField fld_result {this, "fld_result", FieldOptions().noEntry().calculated()};
 
     // Not stored: child care paid for each category of children (under 7, eligible for the
     // disability amount, 7 to 16 or infirm), refilled by every calculation.

@@ -24,30 +24,32 @@ public:
     double exemptWorkingIncome() const { return fld_10000.value; }
     double netExemptIncome() const { return fld_10026.value; }
 
-    CFloatField fld_Box71T4 {this, "fld_Box71T4", 0.0, 0};
-    CFloatField fld_OtherEmpInc {this, "fld_OtherEmpInc", 0.0, 0};
-    CFloatField fld_NetSelfInc {this, "fld_NetSelfInc", 0.0, 0};
-    CFloatField fld_10000 {this, "fld_10000", false, 0.0, 10000, true, 0, 1, FileVersion::First};
-    CFloatField fld_PensionBenefits {this, "fld_PensionBenefits", 0.0, 0};
-    CFloatField fld_RRSP_RRIF {this, "fld_RRSP_RRIF", 0.0, 0};
-    CFloatField fld_CVD19 {this, "fld_CVD19", 0.0, 0};
-    CFloatField fld_OtherPension {this, "fld_OtherPension", 0.0, 0};
-    CBoolField fld_7_overwrite {this, "fld_7_overwrite", 0, 0};
-    CFloatField fld_EIBenefit {this, "fld_EIBenefit", 0.0, 0};
-    CFloatField fld_10019 {this, "fld_10019", true, 0.0, 10019, false, 0, 1, FileVersion::First};
-    CFloatField fld_Interest {this, "fld_Interest", 0.0, 0};
-    CFloatField fld_Rental {this, "fld_Rental", 0.0, 0};
-    CFloatField fld_SocialAssist {this, "fld_SocialAssist", 0.0, 0};
-    CFloatField fld_OtherExemptInc {this, "fld_OtherExemptInc", 0.0, 0};
-    CFloatField fld_SubTotal {this, "fld_SubTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_Box71T4 {this, "fld_Box71T4"};
+    CFloatField fld_OtherEmpInc {this, "fld_OtherEmpInc"};
+    CFloatField fld_NetSelfInc {this, "fld_NetSelfInc"};
+    CFloatField fld_10000 {
+        this, "fld_10000", FieldOptions().code(10000).noEntry().calculated().extra(1)};
+    CFloatField fld_PensionBenefits {this, "fld_PensionBenefits"};
+    CFloatField fld_RRSP_RRIF {this, "fld_RRSP_RRIF"};
+    CFloatField fld_CVD19 {this, "fld_CVD19"};
+    CFloatField fld_OtherPension {this, "fld_OtherPension"};
+    CBoolField fld_7_overwrite {this, "fld_7_overwrite"};
+    CFloatField fld_EIBenefit {this, "fld_EIBenefit"};
+    CFloatField fld_10019 {this, "fld_10019", FieldOptions().code(10019).extra(1)};
+    CFloatField fld_Interest {this, "fld_Interest"};
+    CFloatField fld_Rental {this, "fld_Rental"};
+    CFloatField fld_SocialAssist {this, "fld_SocialAssist"};
+    CFloatField fld_OtherExemptInc {this, "fld_OtherExemptInc"};
+    CFloatField fld_SubTotal {this, "fld_SubTotal", FieldOptions().noEntry().calculated()};
     CFloatField fld_Rental_losses {
-        this, "fld_Rental_losses", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line15 {this, "fld_line15", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_NetSelfLoss {this, "fld_NetSelfLoss", 0.0, 0};
+        this, "fld_Rental_losses", FieldOptions().noEntry().calculated()};
+    CFloatField fld_line15 {this, "fld_line15", FieldOptions().noEntry().calculated()};
+    CFloatField fld_NetSelfLoss {this, "fld_NetSelfLoss"};
     CFloatField fld_TotalExemptIncome {
-        this, "fld_TotalExemptIncome", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Deduction {this, "fld_Deduction", 0.0, 0};
-    CFloatField fld_10026 {this, "fld_10026", false, 0.0, 10026, true, 0, 1, FileVersion::First};
+        this, "fld_TotalExemptIncome", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Deduction {this, "fld_Deduction"};
+    CFloatField fld_10026 {
+        this, "fld_10026", FieldOptions().code(10026).noEntry().calculated().extra(1)};
 
     // Not stored: exempt EI and similar benefits of the T4E and T4A slips, set from the slips.
     double m_dExemptEIBenefits = 0.0;

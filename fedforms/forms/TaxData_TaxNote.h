@@ -25,8 +25,8 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
 
-    CBoolField box_ForNextYear {this, "box_ForNextYear", 0, 0};
-    CStringField box_name {this, "box_name", 0, "", 80, FileVersion::First};
+    CBoolField box_ForNextYear {this, "box_ForNextYear"};
+    CStringField box_name {this, "box_name", FieldOptions().maxLength(80)};
     // One row of the note: what it is and the amount.
     struct NoteRow : FieldRow
     {
@@ -36,9 +36,9 @@ public:
         static constexpr const char *kSpecifyKey = "sp"
                                                    "ec";
         CStringField specify {this, kSpecifyKey, 0, "", 80, FileVersion::First};
-        CFloatField amount {this, "", 0.0, 0};
+        CFloatField amount {this, ""};
     };
     FieldRows<NoteRow, 15> box_rows {this, "box"};
     // The total of the fifteen amounts.
-    CFloatField box_16 {this, "box_16", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField box_16 {this, "box_16", FieldOptions().calculated()};
 };

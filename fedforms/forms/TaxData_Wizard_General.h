@@ -28,16 +28,16 @@ public:
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
     // Answers: -1 not given; 0 English or Yes, 1 French or No.
-    CIntField fld_language {this, "fld_language", -1, 0};
-    CIntField fld_citizen {this, "fld_citizen", -1, 0};
-    CIntField fld_elector {this, "fld_elector", -1, 0};
-    CIntField fld_foreignprop {this, "fld_foreignprop", -1, 0};
-    CIntField fld_samename {this, "fld_samename", -1, 0};
-    CFloatField fld_otherdonation {this, "fld_otherdonation", 0.0, 0};
-    CFloatField fld_342 {this, "fld_342", 0.0, 342};
-    CFloatField fld_uniondue {this, "fld_uniondue", 0.0, 0};
-    CFloatField fld_taxinstalment {this, "fld_taxinstalment", 0.0, 0};
-    CFloatField fld_StudentLoanInterest {this, "fld_StudentLoanInterest", 0.0, 0};
-    CBoolField fld_bFireFighter {this, "fld_bFireFighter", 0, 0};
-    CBoolField fld_bRescueVol {this, "fld_bRescueVol", 0, 0};
+    CIntField fld_language {this, "fld_language", FieldOptions().defaultValue(-1)};
+    CIntField fld_citizen {this, "fld_citizen", FieldOptions().defaultValue(-1)};
+    CIntField fld_elector {this, "fld_elector", FieldOptions().defaultValue(-1)};
+    CIntField fld_foreignprop {this, "fld_foreignprop", FieldOptions().defaultValue(-1)};
+    CIntField fld_samename {this, "fld_samename", FieldOptions().defaultValue(-1)};
+    CFloatField fld_otherdonation {this, "fld_otherdonation"};
+    CFloatField fld_342 {this, "fld_342", FieldOptions().code(342)};
+    CFloatField fld_uniondue {this, "fld_uniondue"};
+    CFloatField fld_taxinstalment {this, "fld_taxinstalment"};
+    CFloatField fld_StudentLoanInterest {this, "fld_StudentLoanInterest"};
+    CBoolField fld_bFireFighter {this, "fld_bFireFighter"};
+    CBoolField fld_bRescueVol {this, "fld_bRescueVol"};
 };

@@ -28,18 +28,18 @@ public:
     // Calls visit with each member the file version stores, in order; false when visit stopped.
     bool visitStored(unsigned version, const ListRowMarks::Visit &visit);
 
-    CFloatField fld_num {0.0, 0};
-    CFloatField fld_num_percent {0.0, 0, true, FileVersion::V65858};
-    CStringField fld_name {"", 40};
-    CStringField fld_year {"", 12};
-    CFloatField fld_disposition {0.0, 0};
-    CFloatField fld_costbase {0.0, 0};
-    CFloatField fld_expenses {0.0, 0};
-    CFloatField fld_gain {0.0, 0};
-    CFloatField fld_disposition_percent {0.0, 0, true, FileVersion::V65858};
-    CFloatField fld_costbase_percent {0.0, 0, true, FileVersion::V65858};
-    CFloatField fld_expenses_percent {0.0, 0, true, FileVersion::V65858};
-    CFloatField fld_gain_percent {0.0, 0, true, FileVersion::V65858};
+    CFloatField fld_num {};
+    CFloatField fld_num_percent {FieldOptions().storedSince(FileVersion::V65858)};
+    CStringField fld_name {FieldOptions().maxLength(40)};
+    CStringField fld_year {FieldOptions().maxLength(12)};
+    CFloatField fld_disposition {};
+    CFloatField fld_costbase {};
+    CFloatField fld_expenses {};
+    CFloatField fld_gain {};
+    CFloatField fld_disposition_percent {FieldOptions().storedSince(FileVersion::V65858)};
+    CFloatField fld_costbase_percent {FieldOptions().storedSince(FileVersion::V65858)};
+    CFloatField fld_expenses_percent {FieldOptions().storedSince(FileVersion::V65858)};
+    CFloatField fld_gain_percent {FieldOptions().storedSince(FileVersion::V65858)};
 
     // Appended by an auto-fill, so that the next one replaces the row instead of adding it again.
     // Copied with the row; not part of the stored record.

@@ -16,5 +16,5 @@ public:
     // An amount below zero becomes zero.
     int Calculate02() override;
 
-    CFloatField m_politicalContributions {0.0, 0};
+    CFloatField m_politicalContributions {};
 };

@@ -19,12 +19,12 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_9 {this, "fld_9", false, 0.0, 9, true, 0, 0, FileVersion::First};
-    CFloatField fld_13 {this, "fld_13", false, 0.0, 13, true, 0, 0, FileVersion::First};
-    CFloatField fld_14 {this, "fld_14", false, 0.0, 14, true, 0, 0, FileVersion::First};
-    CFloatField fld_15 {this, "fld_15", false, 0.0, 15, true, 0, 0, FileVersion::First};
-    CFloatField fld_21 {this, "fld_21", false, 0.0, 21, true, 0, 0, FileVersion::First};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
+    CFloatField fld_9 {this, "fld_9", FieldOptions().code(9).noEntry().calculated()};
+    CFloatField fld_13 {this, "fld_13", FieldOptions().code(13).noEntry().calculated()};
+    CFloatField fld_14 {this, "fld_14", FieldOptions().code(14).noEntry().calculated()};
+    CFloatField fld_15 {this, "fld_15", FieldOptions().code(15).noEntry().calculated()};
+    CFloatField fld_21 {this, "fld_21", FieldOptions().code(21).noEntry().calculated()};
 };

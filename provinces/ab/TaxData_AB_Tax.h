@@ -50,134 +50,116 @@ public:
     int CalculatePoliticalCreditByWorkSheet();
     double getAmountForfld_t2036_4c() const { return fld_6152.value + fld_after_T691.value; }
 
-    CFloatField fld_t1_260 {this, "fld_t1_260", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t1_260_1 {this, "fld_t1_260_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_basic_inc {
-        this, "fld_basic_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_margin_inc {
-        this, "fld_margin_inc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rate {this, "fld_rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_margin_tax {
-        this, "fld_margin_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_base_tax {this, "fld_base_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_tax_inc_tax {
-        this, "fld_tax_inc_tax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5804 {this, "fld_5804", false, 0.0, 58040, true, 0, 1, FileVersion::First};
-    CFloatField fld_5808 {this, "fld_5808", false, 0.0, 58080, true, 0, 1, FileVersion::First};
+    CFloatField fld_t1_260 {this, "fld_t1_260", FieldOptions().noEntry().calculated()};
+    CFloatField fld_t1_260_1 {this, "fld_t1_260_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_basic_inc {this, "fld_basic_inc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_margin_inc {this, "fld_margin_inc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_rate {this, "fld_rate", FieldOptions().noEntry().calculated()};
+    CFloatField fld_margin_tax {this, "fld_margin_tax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_base_tax {this, "fld_base_tax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_tax_inc_tax {this, "fld_tax_inc_tax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5804 {
+        this, "fld_5804", FieldOptions().code(58040).noEntry().calculated().extra(1)};
+    CFloatField fld_5808 {
+        this, "fld_5808", FieldOptions().code(58080).noEntry().calculated().extra(1)};
     CFloatField fld_Spouse236FromT1 {
-        this, "fld_Spouse236FromT1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5812 {this, "fld_5812", true, 0.0, 58120, false, 0, 1, FileVersion::First};
-    CFloatField fld_dep_base_amt {
-        this, "fld_dep_base_amt", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_fDependantLine236 {this, "fld_fDependantLine236", 0.0, 0};
-    CFloatField fld_5816 {this, "fld_5816", false, 0.0, 58160, true, 0, 1, FileVersion::First};
-    CIntField fld_m_iDepIdx {this, "fld_m_iDepIdx", -1, 0};
-    CFloatField fld_5820 {this, "fld_5820", true, 0.0, 58200, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58200 {
-        this, "fld_after_58200", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5824 {this, "fld_5824", true, 0.0, 58240, false, 0, 3, FileVersion::First};
-    CFloatField fld_5824_rc269 {
-        this, "fld_5824_rc269", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5828 {this, "fld_5828", true, 0.0, 58280, false, 0, 3, FileVersion::First};
-    CFloatField fld_5832 {this, "fld_5832", true, 0.0, 58300, false, 0, 3, FileVersion::First};
-    CFloatField fld_5829 {this, "fld_5829", true, 0.0, 58305, false, 0, 3, FileVersion::First};
-    CFloatField fld_5833 {this, "fld_5833", true, 0.0, 58330, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58330 {
-        this, "fld_after_58330", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_58360 {this, "fld_b4_58360", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_b4_58360_1 {
-        this, "fld_b4_58360_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5836 {this, "fld_5836", true, 0.0, 58360, false, 0, 1, FileVersion::First};
-    CFloatField fld_ws5836_2 {this, "fld_ws5836_2", 0.0, 0};
-    CFloatField fld_ws5836_4 {this, "fld_ws5836_4", 0.0, 0};
-    CFloatField fld_ws5836_5 {this, "fld_ws5836_5", 0.0, 0};
-    CFloatField fld_5840 {this, "fld_5840", true, 0.0, 58400, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58400 {
-        this, "fld_after_58400", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5844 {this, "fld_5844", true, 0.0, 58440, false, 0, 1, FileVersion::First};
-    CFloatField fld_5848 {this, "fld_5848", true, 0.0, 58480, false, 0, 1, FileVersion::First};
-    CFloatField fld_after_58480 {
-        this, "fld_after_58480", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5852 {this, "fld_5852", true, 0.0, 58520, false, 0, 1, FileVersion::First};
-    CFloatField fld_5856 {this, "fld_5856", true, 0.0, 58560, false, 0, 1, FileVersion::First};
-    CFloatField fld_5864 {this, "fld_5864", true, 0.0, 58640, false, 0, 1, FileVersion::First};
-    CFloatField fld_b4_med {this, "fld_b4_med", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5868 {this, "fld_5868", false, 0.0, 58689, true, 0, 1, FileVersion::First};
-    CFloatField fld_ws_5868 {this, "fld_ws_5868", 0.0, 0};
-    CFloatField fld_ws_5868_1 {this, "fld_ws_5868_1", 0.0, 0};
-    CFloatField fld_ws_5868_2 {this, "fld_ws_5868_2", 0.0, 0};
-    CFloatField fld_ws_5868_3 {this, "fld_ws_5868_3", 0.0, 0};
-    CFloatField fld_ws_5868_4 {this, "fld_ws_5868_4", 0.0, 0};
-    CFloatField fld_F23600 {this, "fld_F23600", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_3PcntF23600 {
-        this, "fld_3PcntF23600", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5868_after {
-        this, "fld_5868_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5872_before {
-        this, "fld_5872_before", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5872 {this, "fld_5872", true, 0.0, 58729, false, 0, 1, FileVersion::First};
-    CFloatField fld_5876 {this, "fld_5876", true, 0.0, 58769, false, 0, 1, FileVersion::First};
-    CFloatField fld_5880 {this, "fld_5880", false, 0.0, 58800, true, 0, 1, FileVersion::First};
-    CFloatField fld_nonref_rate {
-        this, "fld_nonref_rate", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5884 {this, "fld_5884", false, 0.0, 58840, true, 0, 1, FileVersion::First};
-    CFloatField fld_345FromS9 {
-        this, "fld_345FromS9", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_345_credit {
-        this, "fld_345_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_347FromS9 {
-        this, "fld_347FromS9", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_347_credit {
-        this, "fld_347_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5896 {this, "fld_5896", false, 0.0, 58969, true, 0, 1, FileVersion::First};
-    CFloatField fld_6150 {this, "fld_6150", false, 0.0, 61500, true, 0, 1, FileVersion::First};
-    CFloatField fld_before_6151 {
-        this, "fld_before_6151", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6151 {this, "fld_6151", true, 0.0, 61510, false, 0, 3, FileVersion::First};
-    CFloatField fld_after_6151 {
-        this, "fld_after_6151", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_Spouse236FromT1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5812 {this, "fld_5812", FieldOptions().code(58120).extra(1)};
+    CFloatField fld_dep_base_amt {this, "fld_dep_base_amt", FieldOptions().noEntry().calculated()};
+    CFloatField fld_fDependantLine236 {this, "fld_fDependantLine236"};
+    CFloatField fld_5816 {
+        this, "fld_5816", FieldOptions().code(58160).noEntry().calculated().extra(1)};
+    CIntField fld_m_iDepIdx {this, "fld_m_iDepIdx", FieldOptions().defaultValue(-1)};
+    CFloatField fld_5820 {this, "fld_5820", FieldOptions().code(58200).extra(1)};
+    CFloatField fld_after_58200 {this, "fld_after_58200", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5824 {this, "fld_5824", FieldOptions().code(58240).extra(3)};
+    CFloatField fld_5824_rc269 {this, "fld_5824_rc269", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5828 {this, "fld_5828", FieldOptions().code(58280).extra(3)};
+    CFloatField fld_5832 {this, "fld_5832", FieldOptions().code(58300).extra(3)};
+    CFloatField fld_5829 {this, "fld_5829", FieldOptions().code(58305).extra(3)};
+    CFloatField fld_5833 {this, "fld_5833", FieldOptions().code(58330).extra(1)};
+    CFloatField fld_after_58330 {this, "fld_after_58330", FieldOptions().noEntry().calculated()};
+    CFloatField fld_b4_58360 {this, "fld_b4_58360", FieldOptions().noEntry().calculated()};
+    CFloatField fld_b4_58360_1 {this, "fld_b4_58360_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5836 {this, "fld_5836", FieldOptions().code(58360).extra(1)};
+    CFloatField fld_ws5836_2 {this, "fld_ws5836_2"};
+    CFloatField fld_ws5836_4 {this, "fld_ws5836_4"};
+    CFloatField fld_ws5836_5 {this, "fld_ws5836_5"};
+    CFloatField fld_5840 {this, "fld_5840", FieldOptions().code(58400).extra(1)};
+    CFloatField fld_after_58400 {this, "fld_after_58400", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5844 {this, "fld_5844", FieldOptions().code(58440).extra(1)};
+    CFloatField fld_5848 {this, "fld_5848", FieldOptions().code(58480).extra(1)};
+    CFloatField fld_after_58480 {this, "fld_after_58480", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5852 {this, "fld_5852", FieldOptions().code(58520).extra(1)};
+    CFloatField fld_5856 {this, "fld_5856", FieldOptions().code(58560).extra(1)};
+    CFloatField fld_5864 {this, "fld_5864", FieldOptions().code(58640).extra(1)};
+    CFloatField fld_b4_med {this, "fld_b4_med", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5868 {
+        this, "fld_5868", FieldOptions().code(58689).noEntry().calculated().extra(1)};
+    CFloatField fld_ws_5868 {this, "fld_ws_5868"};
+    CFloatField fld_ws_5868_1 {this, "fld_ws_5868_1"};
+    CFloatField fld_ws_5868_2 {this, "fld_ws_5868_2"};
+    CFloatField fld_ws_5868_3 {this, "fld_ws_5868_3"};
+    CFloatField fld_ws_5868_4 {this, "fld_ws_5868_4"};
+    CFloatField fld_F23600 {this, "fld_F23600", FieldOptions().noEntry().calculated()};
+    CFloatField fld_3PcntF23600 {this, "fld_3PcntF23600", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5868_after {this, "fld_5868_after", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5872_before {this, "fld_5872_before", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5872 {this, "fld_5872", FieldOptions().code(58729).extra(1)};
+    CFloatField fld_5876 {this, "fld_5876", FieldOptions().code(58769).extra(1)};
+    CFloatField fld_5880 {
+        this, "fld_5880", FieldOptions().code(58800).noEntry().calculated().extra(1)};
+    CFloatField fld_nonref_rate {this, "fld_nonref_rate", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5884 {
+        this, "fld_5884", FieldOptions().code(58840).noEntry().calculated().extra(1)};
+    CFloatField fld_345FromS9 {this, "fld_345FromS9", FieldOptions().noEntry().calculated()};
+    CFloatField fld_345_credit {this, "fld_345_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_347FromS9 {this, "fld_347FromS9", FieldOptions().noEntry().calculated()};
+    CFloatField fld_347_credit {this, "fld_347_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5896 {
+        this, "fld_5896", FieldOptions().code(58969).noEntry().calculated().extra(1)};
+    CFloatField fld_6150 {
+        this, "fld_6150", FieldOptions().code(61500).noEntry().calculated().extra(1)};
+    CFloatField fld_before_6151 {this, "fld_before_6151", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6151 {this, "fld_6151", FieldOptions().code(61510).extra(3)};
+    CFloatField fld_after_6151 {this, "fld_after_6151", FieldOptions().noEntry().calculated()};
     CFloatField fld_nonref_credit {
-        this, "fld_nonref_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6152 {this, "fld_6152", true, 0.0, 61520, false, 0, 3, FileVersion::First};
-    CFloatField fld_427FromS1 {
-        this, "fld_427FromS1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6154 {this, "fld_6154", false, 0.0, 61540, true, 0, 3, FileVersion::First};
-    CFloatField fld_after_6154 {
-        this, "fld_after_6154", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_before_AMT {
-        this, "fld_before_AMT", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_fromT691 {this, "fld_fromT691", 0.0, 0};
-    CFloatField fld_AB_AMT {this, "fld_AB_AMT", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_T691 {
-        this, "fld_after_T691", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CPercentField fld_t2203_ab_percent {
-        this, "fld_t2203_ab_percent", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_t2203_ab_49 {this, "fld_t2203_ab_49", 0.0, 0};
-    CFloatField fld_t2203_line58335836 {this, "fld_t2203_line58335836", 0.0, 0};
-    CFloatField fld_t2203_line58335836_credit {this, "fld_t2203_line58335836_credit", 0.0, 0};
-    CFloatField fld_t2203_DivCredit {this, "fld_t2203_DivCredit", 0.0, 0};
-    CFloatField fld_t2203_after_DivCredit {this, "fld_t2203_after_DivCredit", 0.0, 0};
+        this, "fld_nonref_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6152 {this, "fld_6152", FieldOptions().code(61520).extra(3)};
+    CFloatField fld_427FromS1 {this, "fld_427FromS1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6154 {
+        this, "fld_6154", FieldOptions().code(61540).noEntry().calculated().extra(3)};
+    CFloatField fld_after_6154 {this, "fld_after_6154", FieldOptions().noEntry().calculated()};
+    CFloatField fld_before_AMT {this, "fld_before_AMT", FieldOptions().noEntry().calculated()};
+    CFloatField fld_fromT691 {this, "fld_fromT691"};
+    CFloatField fld_AB_AMT {this, "fld_AB_AMT", FieldOptions().noEntry().calculated()};
+    CFloatField fld_after_T691 {this, "fld_after_T691", FieldOptions().noEntry().calculated()};
+    CPercentField fld_t2203_ab_percent {this, "fld_t2203_ab_percent", FieldOptions().noEntry()};
+    CFloatField fld_t2203_ab_49 {this, "fld_t2203_ab_49"};
+    CFloatField fld_t2203_line58335836 {this, "fld_t2203_line58335836"};
+    CFloatField fld_t2203_line58335836_credit {this, "fld_t2203_line58335836_credit"};
+    CFloatField fld_t2203_DivCredit {this, "fld_t2203_DivCredit"};
+    CFloatField fld_t2203_after_DivCredit {this, "fld_t2203_after_DivCredit"};
     CPercentField fld_t2203_not_on_percent {
-        this, "fld_t2203_not_on_percent", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_t2203_line_tmp28 {this, "fld_t2203_line_tmp28", 0.0, 0};
-    CFloatField fld_t2203_line_tmp29 {this, "fld_t2203_line_tmp29", 0.0, 0};
-    CFloatField fld_t2203_split_inc {this, "fld_t2203_split_inc", 0.0, 0};
-    CFloatField fld_t2203_split_tax {this, "fld_t2203_split_tax", 0.0, 0};
-    CFloatField fld_t2203_adjusted_inctax {this, "fld_t2203_adjusted_inctax", 0.0, 0};
-    CFloatField fld_from_T2036 {this, "fld_from_T2036", 0.0, 0};
-    CFloatField fld_after_T2036 {
-        this, "fld_after_T2036", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6003 {this, "fld_6003", true, 0.0, 60030, false, 0, 1, FileVersion::First};
-    CFloatField fld_polcredit {
-        this, "fld_polcredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_ABTax {this, "fld_ABTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_UnusedInvest {this, "fld_UnusedInvest", 0.0, 0};
-    CFloatField fld_FromT89 {this, "fld_FromT89", 0.0, 0};
-    CFloatField fld_credit {this, "fld_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_t2203_not_on_percent", FieldOptions().noEntry()};
+    CFloatField fld_t2203_line_tmp28 {this, "fld_t2203_line_tmp28"};
+    CFloatField fld_t2203_line_tmp29 {this, "fld_t2203_line_tmp29"};
+    CFloatField fld_t2203_split_inc {this, "fld_t2203_split_inc"};
+    CFloatField fld_t2203_split_tax {this, "fld_t2203_split_tax"};
+    CFloatField fld_t2203_adjusted_inctax {this, "fld_t2203_adjusted_inctax"};
+    CFloatField fld_from_T2036 {this, "fld_from_T2036"};
+    CFloatField fld_after_T2036 {this, "fld_after_T2036", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6003 {this, "fld_6003", FieldOptions().code(60030).extra(1)};
+    CFloatField fld_polcredit {this, "fld_polcredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_ABTax {this, "fld_ABTax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_UnusedInvest {this, "fld_UnusedInvest"};
+    CFloatField fld_FromT89 {this, "fld_FromT89"};
+    CFloatField fld_credit {this, "fld_credit", FieldOptions().noEntry().calculated()};
     // Schedule B's allowable amount under the 90 % test, which caps line 61500; a
     // later edition's field, after all the others.
-    CFloatField fld_6150_allowable {
-        this, "fld_6150_allowable", false, 0.0, 0, true, 0, 0, FileVersion::V66082};
+    CFloatField fld_6150_allowable {this,
+        "fld_6150_allowable",
+        FieldOptions().noEntry().calculated().storedSince(FileVersion::V66082)};
 
     OwnWorksheet<CWSAgeAmtData> fld_ws_5808 {this, "fld_ws_5808"};
     OwnWorksheet<CWSInfirmDepAmtData> fld_5820_dep1 {this, "fld_5820_dep1"};
@@ -202,7 +184,7 @@ public:
     OwnWorksheet<CWSDividendTaxCreditData> fld_ws_6152 {this, "fld_ws_6152"};
 
     // Shown on page 1 as line 11; not stored.
-    CFloatField m_spouseBaseAmount {0.0, 0};
+    CFloatField m_spouseBaseAmount {};
     // The political contribution chart of page 3: lower bound of the band, contributions above
     // it, band rate, their product, credit below the band and the credit. Not stored.
     CFloatField m_politicalChart[ChartAmounts];

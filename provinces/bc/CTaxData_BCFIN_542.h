@@ -15,16 +15,16 @@ public:
 
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_part1_a {this, "fld_part1_a", 0.0, 0};
-    CFloatField fld_part1_b {this, "fld_part1_b", 0.0, 0};
-    CFloatField fld_part1_c {this, "fld_part1_c", 0.0, 0};
-    CFloatField fld_part1_d {this, "fld_part1_d", 0.0, 0};
-    CFloatField fld_part2_a {this, "fld_part2_a", 0.0, 0};
-    CFloatField fld_part2_b {this, "fld_part2_b", 0.0, 0};
-    CFloatField fld_part2_c {this, "fld_part2_c", 0.0, 0};
-    CFloatField fld_part2_d {this, "fld_part2_d", 0.0, 0};
-    CFloatField fld_part2_e {this, "fld_part2_e", 0.0, 0};
-    CFloatField fld_part2_f {this, "fld_part2_f", 0.0, 0};
-    CFloatField fld_part2_g {this, "fld_part2_g", 0.0, 0};
-    CFloatField fld_part2_h {this, "fld_part2_h", 0.0, 0};
+    CFloatField fld_part1_a {this, "fld_part1_a"};
+    CFloatField fld_part1_b {this, "fld_part1_b"};
+    CFloatField fld_part1_c {this, "fld_part1_c"};
+    CFloatField fld_part1_d {this, "fld_part1_d"};
+    CFloatField fld_part2_a {this, "fld_part2_a"};
+    CFloatField fld_part2_b {this, "fld_part2_b"};
+    CFloatField fld_part2_c {this, "fld_part2_c"};
+    CFloatField fld_part2_d {this, "fld_part2_d"};
+    CFloatField fld_part2_e {this, "fld_part2_e"};
+    CFloatField fld_part2_f {this, "fld_part2_f"};
+    CFloatField fld_part2_g {this, "fld_part2_g"};
+    CFloatField fld_part2_h {this, "fld_part2_h"};
 };

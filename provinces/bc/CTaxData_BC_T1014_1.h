@@ -27,38 +27,40 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_6347 {this, "fld_6347", 0.0, 0};
-    CFloatField fld_6348 {this, "fld_6348", 0.0, 0};
-    CFloatField fld_6349 {this, "fld_6349", 0.0, 0};
-    CFloatField fld_FinalResult {this, "fld_FinalResult", 0.0, 0};
-    CStringField fld_EmployeeName {this, "fld_EmployeeName", 0, "", 160, FileVersion::First};
-    CStringField fld_RegNumber {this, "fld_RegNumber", 0, "", 40, FileVersion::First};
-    CStringField fld_ProgName {this, "fld_ProgName", 0, "", 80, FileVersion::First};
-    CFloatField fld_part2_salary {this, "fld_part2_salary", 0.0, 0};
-    CFloatField fld_part2_rate {this, "fld_part2_rate", 0.0, 0};
-    CFloatField fld_6347_1 {this, "fld_6347_1", 0.0, 0};
-    CFloatField fld_salary_part3level3 {this, "fld_salary_part3level3", 0.0, 0};
-    CFloatField fld_part3_rate1 {this, "fld_part3_rate1", 0.0, 0};
-    CFloatField fld_part3_amt1 {this, "fld_part3_amt1", 0.0, 0};
-    CFloatField fld_salary_part3level4 {this, "fld_salary_part3level4", 0.0, 0};
-    CFloatField fld_part3_rate2 {this, "fld_part3_rate2", 0.0, 0};
-    CFloatField fld_part3_amt2 {this, "fld_part3_amt2", 0.0, 0};
-    CFloatField fld_6348_1 {this, "fld_6348_1", 0.0, 0};
+    CFloatField fld_6347 {this, "fld_6347"};
+    CFloatField fld_6348 {this, "fld_6348"};
+    CFloatField fld_6349 {this, "fld_6349"};
+    CFloatField fld_FinalResult {this, "fld_FinalResult"};
+    CStringField fld_EmployeeName {this, "fld_EmployeeName", FieldOptions().maxLength(160)};
+    CStringField fld_RegNumber {this, "fld_RegNumber", FieldOptions().maxLength(40)};
+    CStringField fld_ProgName {this, "fld_ProgName", FieldOptions().maxLength(80)};
+    CFloatField fld_part2_salary {this, "fld_part2_salary"};
+    CFloatField fld_part2_rate {this, "fld_part2_rate"};
+    CFloatField fld_6347_1 {this, "fld_6347_1"};
+    CFloatField fld_salary_part3level3 {this, "fld_salary_part3level3"};
+    CFloatField fld_part3_rate1 {this, "fld_part3_rate1"};
+    CFloatField fld_part3_amt1 {this, "fld_part3_amt1"};
+    CFloatField fld_salary_part3level4 {this, "fld_salary_part3level4"};
+    CFloatField fld_part3_rate2 {this, "fld_part3_rate2"};
+    CFloatField fld_part3_amt2 {this, "fld_part3_amt2"};
+    CFloatField fld_6348_1 {this, "fld_6348_1"};
     CBoolField fld_bClaimEnhCredit {this, "fld_bClaimEnhCredit", 0};
-    CFloatField fld_part4_salary_col1_notused {this, "fld_part4_salary_col1_notused", 0.0, 0};
-    CFloatField fld_part4_rate_col1_notused {this, "fld_part4_rate_col1_notused", 0.0, 0};
-    CFloatField fld_part4_amt_col1_notused {this, "fld_part4_amt_col1_notused", 0.0, 0};
+    CFloatField fld_part4_salary_col1_notused {this, "fld_part4_salary_col1_notused"};
+    CFloatField fld_part4_rate_col1_notused {this, "fld_part4_rate_col1_notused"};
+    CFloatField fld_part4_amt_col1_notused {this, "fld_part4_amt_col1_notused"};
     CFloatField fld_part4_salary_col2 {
-        this, "fld_part4_salary_col2", 0.0, 0, false, Part4Column2Since, 0};
+        this, "fld_part4_salary_col2", FieldOptions().noEntry().storedSince(Part4Column2Since)};
     CRateField fld_part4_rate_col2 {
-        this, "fld_part4_rate_col2", 0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_part4_amt_col2_notused {
-        this, "fld_part4_amt_col2_notused", 0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_part4_line19 {this, "fld_part4_line19", 0.0, 0, false, Part4Column2Since, 0};
-    CFloatField fld_6347_2 {this, "fld_6347_2", 0.0, 0};
-    CFloatField fld_6348_2 {this, "fld_6348_2", 0.0, 0};
-    CFloatField fld_Part4Line13 {this, "fld_Part4Line13", 0.0, 0};
-    CRateField fld_part4_rate {this, "fld_part4_rate", 0.0, 0};
-    CFloatField fld_Part4Line15 {this, "fld_Part4Line15", 0.0, 0};
-    CFloatField fld_6349_1 {this, "fld_6349_1", 0.0, 0};
+        this, "fld_part4_rate_col2", FieldOptions().noEntry().storedSince(Part4Column2Since)};
+    CFloatField fld_part4_amt_col2_notused {this,
+        "fld_part4_amt_col2_notused",
+        FieldOptions().noEntry().storedSince(Part4Column2Since)};
+    CFloatField fld_part4_line19 {
+        this, "fld_part4_line19", FieldOptions().noEntry().storedSince(Part4Column2Since)};
+    CFloatField fld_6347_2 {this, "fld_6347_2"};
+    CFloatField fld_6348_2 {this, "fld_6348_2"};
+    CFloatField fld_Part4Line13 {this, "fld_Part4Line13"};
+    CRateField fld_part4_rate {this, "fld_part4_rate"};
+    CFloatField fld_Part4Line15 {this, "fld_Part4Line15"};
+    CFloatField fld_6349_1 {this, "fld_6349_1"};
 };

@@ -16,10 +16,10 @@ public:
     // Amounts below zero become zero.
     int Calculate02() override;
 
-    CFloatField m_wiz60490 {0.0, 0};
-    CFloatField m_wizUnusedVC {0.0, 0};
-    CFloatField m_wiz6051 {0.0, 0};
-    CFloatField m_wiz6040 {0.0, 0};
-    CFloatField m_wiz6045 {0.0, 0};
-    CFloatField m_wiz6047 {0.0, 0};
+    CFloatField m_wiz60490 {};
+    CFloatField m_wizUnusedVC {};
+    CFloatField m_wiz6051 {};
+    CFloatField m_wiz6040 {};
+    CFloatField m_wiz6045 {};
+    CFloatField m_wiz6047 {};
 };

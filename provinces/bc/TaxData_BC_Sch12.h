@@ -33,15 +33,13 @@ public:
         RenovationExpense::registerRows(*this, fld_rows, Rows);
     }};
 
-    CFloatField fld_TotalAmount {
-        this, "fld_TotalAmount", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", true, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", 0.0, 4};
-    CFloatField fld_RenoExpense {
-        this, "fld_RenoExpense", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1", 0, 0};
-    CStringField fld_addr1 {this, "fld_addr1", 0, "", 128, FileVersion::First};
-    CStringField fld_addr2 {this, "fld_addr2", 0, "", 128, FileVersion::First};
-    CStringField fld_addr3 {this, "fld_addr3", 0, "", 128, FileVersion::First};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount", FieldOptions().calculated()};
+    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).calculated()};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4)};
+    CFloatField fld_RenoExpense {this, "fld_RenoExpense", FieldOptions().calculated()};
+    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1"};
+    CStringField fld_addr1 {this, "fld_addr1", FieldOptions().maxLength(128)};
+    CStringField fld_addr2 {this, "fld_addr2", FieldOptions().maxLength(128)};
+    CStringField fld_addr3 {this, "fld_addr3", FieldOptions().maxLength(128)};
 };

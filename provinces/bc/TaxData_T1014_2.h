@@ -24,30 +24,27 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_BasicTC {this, "fld_BasicTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CompletionTC {
-        this, "fld_CompletionTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_EnhancedTC {
-        this, "fld_EnhancedTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TotalTC {this, "fld_TotalTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
-    CStringField fld_ITANumber {this, "fld_ITANumber", 0, "", 80, FileVersion::First};
-    CStringField fld_ProgName {this, "fld_ProgName", 0, "", 80, FileVersion::First};
-    CFloatField fld_part2_Salary {this, "fld_part2_Salary", 0.0, 0};
-    CFloatField fld_part2_10 {this, "fld_part2_10", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part3_salary {this, "fld_part3_salary", 0.0, 0};
-    CFloatField fld_part3_14 {this, "fld_part3_14", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part3_salary_level4 {this, "fld_part3_salary_level4", 0.0, 0};
-    CFloatField fld_part3_17 {this, "fld_part3_17", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part3_TC {this, "fld_part3_TC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_bClaimPart4 {this, "fld_bClaimPart4", 0, 0};
-    CFloatField fld_part4_line21 {
-        this, "fld_part4_line21", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_BasicTC {this, "fld_BasicTC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_CompletionTC {this, "fld_CompletionTC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_EnhancedTC {this, "fld_EnhancedTC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TotalTC {this, "fld_TotalTC", FieldOptions().noEntry().calculated()};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
+    CStringField fld_ITANumber {this, "fld_ITANumber", FieldOptions().maxLength(80)};
+    CStringField fld_ProgName {this, "fld_ProgName", FieldOptions().maxLength(80)};
+    CFloatField fld_part2_Salary {this, "fld_part2_Salary"};
+    CFloatField fld_part2_10 {this, "fld_part2_10", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part3_salary {this, "fld_part3_salary"};
+    CFloatField fld_part3_14 {this, "fld_part3_14", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part3_salary_level4 {this, "fld_part3_salary_level4"};
+    CFloatField fld_part3_17 {this, "fld_part3_17", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part3_TC {this, "fld_part3_TC", FieldOptions().noEntry().calculated()};
+    CBoolField fld_bClaimPart4 {this, "fld_bClaimPart4"};
+    CFloatField fld_part4_line21 {this, "fld_part4_line21", FieldOptions().noEntry().calculated()};
     CFloatField fld_EnhancedBasicTC {
-        this, "fld_EnhancedBasicTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_part4_28 {this, "fld_part4_28", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_EnhancedBasicTC", FieldOptions().noEntry().calculated()};
+    CFloatField fld_part4_28 {this, "fld_part4_28", FieldOptions().noEntry().calculated()};
     CFloatField fld_EnhancedCompletionTC {
-        this, "fld_EnhancedCompletionTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_EnhancedCompletionTC", FieldOptions().noEntry().calculated()};
     CFloatField fld_EnhancedTotalTC {
-        this, "fld_EnhancedTotalTC", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_EnhancedTotalTC", FieldOptions().noEntry().calculated()};
 };

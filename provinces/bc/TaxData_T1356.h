@@ -30,36 +30,36 @@ public:
     struct Expenditure
     {
         CDateField date {0, 0};
-        CStringField description {0, "", 120, FileVersion::First};
-        CFloatField amount {0.0, 0};
+        CStringField description {FieldOptions().maxLength(120)};
+        CFloatField amount {};
     };
 
-    CStringField fld_RetrofitCert {this, "fld_RetrofitCert", 0, "", 20, FileVersion::First};
-    CStringField fld_RetrofitAddr {this, "fld_RetrofitAddr", 0, "", 120, FileVersion::First};
+    CStringField fld_RetrofitCert {this, "fld_RetrofitCert", FieldOptions().maxLength(20)};
+    CStringField fld_RetrofitAddr {this, "fld_RetrofitAddr", FieldOptions().maxLength(120)};
     Expenditure fld_rows[Rows];
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
     CFloatField fld_ExpAmountTotal {
-        this, "fld_ExpAmountTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_ExpAmountTotal", FieldOptions().noEntry().calculated()};
     CFloatField fld_ExpAmountTotal_1 {
-        this, "fld_ExpAmountTotal_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Assistance {this, "fld_Assistance", 0.0, 0};
+        this, "fld_ExpAmountTotal_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Assistance {this, "fld_Assistance"};
     CFloatField fld_AfterAssistance {
-        this, "fld_AfterAssistance", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_60545 {this, "fld_60545", false, 0.0, 60545, true, 0, 0, FileVersion::First};
-    CFloatField fld_ExpPartnership {this, "fld_ExpPartnership", 0.0, 0};
+        this, "fld_AfterAssistance", FieldOptions().noEntry().calculated()};
+    CFloatField fld_60545 {this, "fld_60545", FieldOptions().code(60545).noEntry().calculated()};
+    CFloatField fld_ExpPartnership {this, "fld_ExpPartnership"};
     CFloatField fld_ExpPartnership_1 {
-        this, "fld_ExpPartnership_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AssistancePartner {this, "fld_AssistancePartner", 0.0, 0};
+        this, "fld_ExpPartnership_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_AssistancePartner {this, "fld_AssistancePartner"};
     CFloatField fld_AfterAssistancePartner {
-        this, "fld_AfterAssistancePartner", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_AfterAssistancePartner", FieldOptions().noEntry().calculated()};
     CFloatField fld_PartnerTotalCredit {
-        this, "fld_PartnerTotalCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_PartnerTotalCredit", FieldOptions().noEntry().calculated()};
     // The share of the partnership, a percentage.
     CPercentField fld_PcntPartner {
-        this, "fld_PcntPartner", TypedHold::percentage(), 0.0, 0, false, FileVersion::First};
-    CFloatField fld_60546 {this, "fld_60546", false, 0.0, 60546, true, 0, 0, FileVersion::First};
+        this, "fld_PcntPartner", TypedHold::percentage(), FieldOptions().noEntry()};
+    CFloatField fld_60546 {this, "fld_60546", FieldOptions().code(60546).noEntry().calculated()};
 
 private:
     void registerRows();

@@ -17,17 +17,17 @@ public:
     // Amounts below zero become zero.
     int Calculate02() override;
 
-    CBoolField m_bClaimPersonCredit {0, 0};
-    CFloatField m_line60950 {0.0, 0};
-    CFloatField m_line60970 {0.0, 0};
-    CFloatField m_line60999 {0.0, 0};
-    CBoolField m_bClaimEduCredit {0, 0};
-    CFloatField m_line61120 {0.0, 0};
-    CFloatField m_line61140 {0.0, 0};
-    CBoolField m_bClaimSchCredit {0, 0};
-    CFloatField m_line60720 {0.0, 0};
-    CFloatField m_line60740 {0.0, 0};
-    CFloatField m_line60760 {0.0, 0};
-    CFloatField m_line61794 {0.0, 0};
-    CFloatField m_line60800 {0.0, 0};
+    CBoolField m_bClaimPersonCredit {};
+    CFloatField m_line60950 {};
+    CFloatField m_line60970 {};
+    CFloatField m_line60999 {};
+    CBoolField m_bClaimEduCredit {};
+    CFloatField m_line61120 {};
+    CFloatField m_line61140 {};
+    CBoolField m_bClaimSchCredit {};
+    CFloatField m_line60720 {};
+    CFloatField m_line60740 {};
+    CFloatField m_line60760 {};
+    CFloatField m_line61794 {};
+    CFloatField m_line60800 {};
 };

@@ -24,78 +24,57 @@ public:
     int Calculate01();
 
     CFloatField fld_basic_reduction {
-        this, "fld_basic_reduction", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_spouse_reduction {this, "fld_spouse_reduction", 0.0, 0};
-    CFloatField fld_dep_reduction {this, "fld_dep_reduction", 0.0, 0};
-    CFloatField fld_age_reduction {this, "fld_age_reduction", 0.0, 0};
-    CFloatField fld_60700 {this, "fld_60700", true, 0.0, 60700, false, 0, 1, FileVersion::First};
-    CFloatField fld_60710 {this, "fld_60710", true, 0.0, 60710, false, 0, 1, FileVersion::First};
+        this, "fld_basic_reduction", FieldOptions().noEntry().calculated()};
+    CFloatField fld_spouse_reduction {this, "fld_spouse_reduction"};
+    CFloatField fld_dep_reduction {this, "fld_dep_reduction"};
+    CFloatField fld_age_reduction {this, "fld_age_reduction"};
+    CFloatField fld_60700 {this, "fld_60700", FieldOptions().code(60700).extra(1)};
+    CFloatField fld_60710 {this, "fld_60710", FieldOptions().code(60710).extra(1)};
     // Counts of claims and of dependants, none below 0.
     CFloatField fld_60720 {this,
         "fld_60720",
         TypedHold::zeroOrMore(Counted::Count),
-        true,
-        0.0,
-        60720,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CFloatField fld_60720_credit {
-        this, "fld_60720_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_60740_overwrite {this, "fld_60740_overwrite", 0, 0};
+        FieldOptions().code(60720).extra(1)};
+    CFloatField fld_60720_credit {this, "fld_60720_credit", FieldOptions().noEntry().calculated()};
+    CBoolField fld_60740_overwrite {this, "fld_60740_overwrite"};
     CFloatField fld_60740 {this,
         "fld_60740",
         TypedHold::zeroOrMore(Counted::Count),
-        true,
-        0.0,
-        60740,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CFloatField fld_60740_credit {
-        this, "fld_60740_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_60760_overwrite {this, "fld_60760_overwrite", 0, 0};
+        FieldOptions().code(60740).extra(1)};
+    CFloatField fld_60740_credit {this, "fld_60740_credit", FieldOptions().noEntry().calculated()};
+    CBoolField fld_60760_overwrite {this, "fld_60760_overwrite"};
     CFloatField fld_60760 {this,
         "fld_60760",
         TypedHold::zeroOrMore(Counted::Count),
-        true,
-        0.0,
-        60760,
-        false,
-        0,
-        1,
-        FileVersion::First};
-    CFloatField fld_60760_credit {
-        this, "fld_60760_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        FieldOptions().code(60760).extra(1)};
+    CFloatField fld_60760_credit {this, "fld_60760_credit", FieldOptions().noEntry().calculated()};
     CFloatField fld_beforeline236 {
-        this, "fld_beforeline236", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_t1_236 {this, "fld_t1_236", 0.0, 0};
+        this, "fld_beforeline236", FieldOptions().noEntry().calculated()};
+    CFloatField fld_t1_236 {this, "fld_t1_236"};
     CFloatField fld_b4_familyreduction {
-        this, "fld_b4_familyreduction", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_b4_familyreduction", FieldOptions().noEntry().calculated()};
     CFloatField fld_familyreduction {
-        this, "fld_familyreduction", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CStringField fld_childname_1 {this, "fld_childname_1", 0, "", 120, FileVersion::First};
-    CStringField fld_relation_1 {this, "fld_relation_1", 0, "", 40, FileVersion::First};
+        this, "fld_familyreduction", FieldOptions().noEntry().calculated()};
+    CStringField fld_childname_1 {this, "fld_childname_1", FieldOptions().maxLength(120)};
+    CStringField fld_relation_1 {this, "fld_relation_1", FieldOptions().maxLength(40)};
     CDateField fld_date_1 {this, "fld_date_1", 0, 0};
-    CStringField fld_sin_1 {this, "fld_sin_1", 0, "", 20, FileVersion::First};
-    CStringField fld_childname_2 {this, "fld_childname_2", 0, "", 120, FileVersion::First};
-    CStringField fld_relation_2 {this, "fld_relation_2", 0, "", 40, FileVersion::First};
+    CStringField fld_sin_1 {this, "fld_sin_1", FieldOptions().maxLength(20)};
+    CStringField fld_childname_2 {this, "fld_childname_2", FieldOptions().maxLength(120)};
+    CStringField fld_relation_2 {this, "fld_relation_2", FieldOptions().maxLength(40)};
     CDateField fld_date_2 {this, "fld_date_2", 0, 0};
-    CStringField fld_sin_2 {this, "fld_sin_2", 0, "", 20, FileVersion::First};
-    CStringField fld_childname_3 {this, "fld_childname_3", 0, "", 120, FileVersion::First};
-    CStringField fld_relation_3 {this, "fld_relation_3", 0, "", 40, FileVersion::First};
+    CStringField fld_sin_2 {this, "fld_sin_2", FieldOptions().maxLength(20)};
+    CStringField fld_childname_3 {this, "fld_childname_3", FieldOptions().maxLength(120)};
+    CStringField fld_relation_3 {this, "fld_relation_3", FieldOptions().maxLength(40)};
     CDateField fld_date_3 {this, "fld_date_3", 0, 0};
-    CStringField fld_sin_3 {this, "fld_sin_3", 0, "", 20, FileVersion::First};
-    CStringField fld_childname_4 {this, "fld_childname_4", 0, "", 120, FileVersion::First};
-    CStringField fld_relation_4 {this, "fld_relation_4", 0, "", 40, FileVersion::First};
+    CStringField fld_sin_3 {this, "fld_sin_3", FieldOptions().maxLength(20)};
+    CStringField fld_childname_4 {this, "fld_childname_4", FieldOptions().maxLength(120)};
+    CStringField fld_relation_4 {this, "fld_relation_4", FieldOptions().maxLength(40)};
     CDateField fld_date_4 {this, "fld_date_4", 0, 0};
-    CStringField fld_sin_4 {this, "fld_sin_4", 0, "", 20, FileVersion::First};
-    CStringField fld_childname_5 {this, "fld_childname_5", 0, "", 120, FileVersion::First};
-    CStringField fld_relation_5 {this, "fld_relation_5", 0, "", 40, FileVersion::First};
+    CStringField fld_sin_4 {this, "fld_sin_4", FieldOptions().maxLength(20)};
+    CStringField fld_childname_5 {this, "fld_childname_5", FieldOptions().maxLength(120)};
+    CStringField fld_relation_5 {this, "fld_relation_5", FieldOptions().maxLength(40)};
     CDateField fld_date_5 {this, "fld_date_5", 0, 0};
-    CStringField fld_sin_5 {this, "fld_sin_5", 0, "", 20, FileVersion::First};
+    CStringField fld_sin_5 {this, "fld_sin_5", FieldOptions().maxLength(20)};
 
     double m_dPeriodDays = 0.0;
     double m_dDaysInYear = 0.0;

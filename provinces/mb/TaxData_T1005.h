@@ -26,34 +26,34 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CStringField fld_6084 {this, "fld_6084", 6084, "", 9, FileVersion::First};
-    CStringField fld_6084_print {this, "fld_6084_print", 0, "", 4, FileVersion::V65926};
-    CBoolField fld_6088 {this, "fld_6088", 6088, 0};
-    CFloatField fld_rebate {this, "fld_rebate", true, 0.0, 0, false, 0, 0, FileVersion::V65896};
-    CFloatField fld_6087 {this, "fld_6087", 0.0, 6087};
+    CStringField fld_6084 {this, "fld_6084", FieldOptions().code(6084).maxLength(9)};
+    CStringField fld_6084_print {
+        this, "fld_6084_print", FieldOptions().storedSince(FileVersion::V65926).maxLength(4)};
+    CBoolField fld_6088 {this, "fld_6088", FieldOptions().code(6088)};
+    CFloatField fld_rebate {this, "fld_rebate", FieldOptions().storedSince(FileVersion::V65896)};
+    CFloatField fld_6087 {this, "fld_6087", FieldOptions().code(6087)};
     CFloatField fld_6087_after {
-        this, "fld_6087_after", true, 0.0, 0, true, 0, 0, FileVersion::V65994};
-    CFloatField fld_rate1 {this, "fld_rate1", 0.0, 0};
-    CFloatField fld_after_rate1 {
-        this, "fld_after_rate1", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_rate2 {this, "fld_rate2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_rate2 {
-        this, "fld_after_rate2", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_6087_after", FieldOptions().calculated().storedSince(FileVersion::V65994)};
+    CFloatField fld_rate1 {this, "fld_rate1"};
+    CFloatField fld_after_rate1 {this, "fld_after_rate1", FieldOptions().calculated()};
+    CFloatField fld_rate2 {this, "fld_rate2", FieldOptions().calculated()};
+    CFloatField fld_after_rate2 {this, "fld_after_rate2", FieldOptions().calculated()};
     CFloatField fld_unused_rebate_notused {
-        this, "fld_unused_rebate_notused", true, 0.0, 0, false, 0, 0, FileVersion::V65896};
+        this, "fld_unused_rebate_notused", FieldOptions().storedSince(FileVersion::V65896)};
     CFloatField fld_lifemax_notused {
-        this, "fld_lifemax_notused", true, 0.0, 0, false, 0, 0, FileVersion::V65896};
+        this, "fld_lifemax_notused", FieldOptions().storedSince(FileVersion::V65896)};
     CFloatField fld_after_lifemax_notused {
-        this, "fld_after_lifemax_notused", true, 0.0, 0, false, 0, 0, FileVersion::V65896};
-    CFloatField fld_line9 {this, "fld_line9", true, 0.0, 0, false, 0, 0, FileVersion::V65994};
-    CFloatField fld_line10 {this, "fld_line10", true, 0.0, 0, false, 0, 0, FileVersion::V65994};
-    CFloatField fld_line11 {this, "fld_line11", true, 0.0, 0, true, 0, 0, FileVersion::V65896};
+        this, "fld_after_lifemax_notused", FieldOptions().storedSince(FileVersion::V65896)};
+    CFloatField fld_line9 {this, "fld_line9", FieldOptions().storedSince(FileVersion::V65994)};
+    CFloatField fld_line10 {this, "fld_line10", FieldOptions().storedSince(FileVersion::V65994)};
+    CFloatField fld_line11 {
+        this, "fld_line11", FieldOptions().calculated().storedSince(FileVersion::V65896)};
     CFloatField fld_b4_totalrebate_avail_notused {
-        this, "fld_b4_totalrebate_avail_notused", true, 0.0, 0, false, 0, 0, FileVersion::V65896};
-    CFloatField fld_totalrebate_avail {
-        this, "fld_totalrebate_avail", true, 0.0, 0, true, 0, 0, FileVersion::V65896};
-    CFloatField fld_line75_fromMBTax {
-        this, "fld_line75_fromMBTax", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_claim {this, "fld_claim", true, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_b4_totalrebate_avail_notused", FieldOptions().storedSince(FileVersion::V65896)};
+    CFloatField fld_totalrebate_avail {this,
+        "fld_totalrebate_avail",
+        FieldOptions().calculated().storedSince(FileVersion::V65896)};
+    CFloatField fld_line75_fromMBTax {this, "fld_line75_fromMBTax", FieldOptions().calculated()};
+    CFloatField fld_claim {this, "fld_claim", FieldOptions().calculated()};
     CDateField fld_SigDate {this, "fld_SigDate", 0, 0};
 };

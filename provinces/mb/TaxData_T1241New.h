@@ -23,18 +23,15 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_carryforward {this, "fld_carryforward", 0.0, 0};
-    CFloatField fld_box144 {this, "fld_box144", 0.0, 0};
-    CFloatField fld_creditrate {
-        this, "fld_creditrate", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_68850 {this, "fld_68850", true, 0.0, 68850, true, 0, 0, FileVersion::First};
-    CFloatField fld_creditavailable {
-        this, "fld_creditavailable", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line69from428 {
-        this, "fld_line69from428", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_maxclaim {this, "fld_maxclaim", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_ovewrite_claim {this, "fld_ovewrite_claim", 0, 0};
-    CFloatField fld_currentclaim {this, "fld_currentclaim", 0.0, 0};
-    CFloatField fld_unused {this, "fld_unused", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_carryforward {this, "fld_carryforward"};
+    CFloatField fld_box144 {this, "fld_box144"};
+    CFloatField fld_creditrate {this, "fld_creditrate", FieldOptions().calculated()};
+    CFloatField fld_68850 {this, "fld_68850", FieldOptions().code(68850).calculated()};
+    CFloatField fld_creditavailable {this, "fld_creditavailable", FieldOptions().calculated()};
+    CFloatField fld_line69from428 {this, "fld_line69from428", FieldOptions().calculated()};
+    CFloatField fld_maxclaim {this, "fld_maxclaim", FieldOptions().calculated()};
+    CBoolField fld_ovewrite_claim {this, "fld_ovewrite_claim"};
+    CFloatField fld_currentclaim {this, "fld_currentclaim"};
+    CFloatField fld_unused {this, "fld_unused", FieldOptions().calculated()};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 };

@@ -23,18 +23,15 @@ public:
     int CalculateRefTC();
     int CalculateEnd();
 
-    CFloatField fld_line1 {this, "fld_line1", 0.0, 0};
-    CFloatField fld_6845 {this, "fld_6845", 0.0, 6845};
-    CFloatField fld_after_6845 {
-        this, "fld_after_6845", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RefTC {this, "fld_RefTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_afterRefTC {
-        this, "fld_afterRefTC", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line61MB428 {this, "fld_line61MB428", 0.0, 0};
-    CFloatField fld_6085 {this, "fld_6085", true, 0.0, 6085, true, 0, 0, FileVersion::First};
-    CFloatField fld_line7 {this, "fld_line7", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line9 {this, "fld_line9", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused_entcredit {
-        this, "fld_unused_entcredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_line1 {this, "fld_line1"};
+    CFloatField fld_6845 {this, "fld_6845", FieldOptions().code(6845)};
+    CFloatField fld_after_6845 {this, "fld_after_6845", FieldOptions().calculated()};
+    CFloatField fld_RefTC {this, "fld_RefTC", FieldOptions().calculated()};
+    CFloatField fld_afterRefTC {this, "fld_afterRefTC", FieldOptions().calculated()};
+    CFloatField fld_line61MB428 {this, "fld_line61MB428"};
+    CFloatField fld_6085 {this, "fld_6085", FieldOptions().code(6085).calculated()};
+    CFloatField fld_line7 {this, "fld_line7", FieldOptions().calculated()};
+    CFloatField fld_line9 {this, "fld_line9", FieldOptions().calculated()};
+    CFloatField fld_unused_entcredit {this, "fld_unused_entcredit", FieldOptions().calculated()};
     CDateField fld_signdate {this, "fld_signdate", 0, 0};
 };

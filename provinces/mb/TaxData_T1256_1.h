@@ -21,14 +21,13 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_unusedlastyear {this, "fld_unusedlastyear", 0.0, 0};
-    CFloatField fld_60855 {this, "fld_60855", 0.0, 60855};
-    CFloatField fld_60856 {this, "fld_60856", 0.0, 60856};
-    CFloatField fld_totalcredit {
-        this, "fld_totalcredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_maxallowance {this, "fld_maxallowance", 0.0, 0};
-    CFloatField fld_LineFrom428 {this, "fld_LineFrom428", 0.0, 0};
-    CFloatField fld_CurClaim {this, "fld_CurClaim", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused {this, "fld_unused", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unusedlastyear {this, "fld_unusedlastyear"};
+    CFloatField fld_60855 {this, "fld_60855", FieldOptions().code(60855)};
+    CFloatField fld_60856 {this, "fld_60856", FieldOptions().code(60856)};
+    CFloatField fld_totalcredit {this, "fld_totalcredit", FieldOptions().calculated()};
+    CFloatField fld_maxallowance {this, "fld_maxallowance"};
+    CFloatField fld_LineFrom428 {this, "fld_LineFrom428"};
+    CFloatField fld_CurClaim {this, "fld_CurClaim", FieldOptions().calculated()};
+    CFloatField fld_unused {this, "fld_unused", FieldOptions().calculated()};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 };

@@ -22,23 +22,21 @@ public:
     int CalculateRefCredit();
     int CalculateNonRefCredit();
 
-    CFloatField fld_UnusedAmount {this, "fld_UnusedAmount", 0.0, 0};
-    CFloatField fld_Line1 {this, "fld_Line1", 0.0, 0};
-    CFloatField fld_Line2 {this, "fld_Line2", 0.0, 0};
-    CFloatField fld_6094 {this, "fld_6094", true, 0.0, 6094, true, 0, 0, FileVersion::First};
-    CFloatField fld_after_6094 {
-        this, "fld_after_6094", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_RefCredit {this, "fld_RefCredit", 0.0, 0};
-    CFloatField fld_line5 {this, "fld_line5", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line6 {this, "fld_line6", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line7 {this, "fld_line7", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line8 {this, "fld_line8", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line10 {this, "fld_line10", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line11 {this, "fld_line11", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_NonRefCredit {
-        this, "fld_NonRefCredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line13 {this, "fld_line13", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line14 {this, "fld_line14", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line15 {this, "fld_line15", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_UnusedAmount {this, "fld_UnusedAmount"};
+    CFloatField fld_Line1 {this, "fld_Line1"};
+    CFloatField fld_Line2 {this, "fld_Line2"};
+    CFloatField fld_6094 {this, "fld_6094", FieldOptions().code(6094).calculated()};
+    CFloatField fld_after_6094 {this, "fld_after_6094", FieldOptions().calculated()};
+    CFloatField fld_RefCredit {this, "fld_RefCredit"};
+    CFloatField fld_line5 {this, "fld_line5", FieldOptions().calculated()};
+    CFloatField fld_line6 {this, "fld_line6", FieldOptions().calculated()};
+    CFloatField fld_line7 {this, "fld_line7", FieldOptions().calculated()};
+    CFloatField fld_line8 {this, "fld_line8", FieldOptions().calculated()};
+    CFloatField fld_line10 {this, "fld_line10", FieldOptions().calculated()};
+    CFloatField fld_line11 {this, "fld_line11", FieldOptions().calculated()};
+    CFloatField fld_NonRefCredit {this, "fld_NonRefCredit", FieldOptions().calculated()};
+    CFloatField fld_line13 {this, "fld_line13", FieldOptions().calculated()};
+    CFloatField fld_line14 {this, "fld_line14", FieldOptions().calculated()};
+    CFloatField fld_line15 {this, "fld_line15", FieldOptions().calculated()};
     CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
 };

@@ -17,9 +17,9 @@ public:
     // An amount below zero becomes zero; the check box is left as it is.
     int Calculate02() override;
 
-    CFloatField m_spouseUnusedReduction {0.0, 0};
+    CFloatField m_spouseUnusedReduction {};
     // Claimed unless cleared, as on NB428.
-    CBoolField m_claimLowIncomeReduction {0, 1};
-    CFloatField m_politicalContributions {0.0, 0};
-    CFloatField m_ventureCapitalCredit {0.0, 0};
+    CBoolField m_claimLowIncomeReduction {FieldOptions().defaultValue(1)};
+    CFloatField m_politicalContributions {};
+    CFloatField m_ventureCapitalCredit {};
 };

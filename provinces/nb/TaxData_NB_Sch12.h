@@ -31,23 +31,22 @@ public:
     RegistrationPoint m_rowsHere {[this] {
         RenovationExpense::registerRows(*this, m_receipts, ReceiptRows);
     }};
-    CFloatField fld_TotalAmount {
-        this, "fld_TotalAmount", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", true, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", 0.0, 4};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount", FieldOptions().calculated()};
+    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).calculated()};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4)};
     CFloatField fld_RenoExpense {
-        this, "fld_RenoExpense", true, 0.0, 60360, true, 0, 1, FileVersion::First};
-    CFloatField fld_FinalCredit {
-        this, "fld_FinalCredit", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CBoolField fld_6089 {this, "fld_6089", 6089, 0, 0, 1, FileVersion::V65537};
-    CStringField fld_AddrF6089_1 {this, "fld_AddrF6089_1", 0, "", 80, FileVersion::First};
-    CStringField fld_AddrF6089_2 {this, "fld_AddrF6089_2", 0, "", 80, FileVersion::First};
-    CStringField fld_AddrF6089_3 {this, "fld_AddrF6089_3", 0, "", 80, FileVersion::First};
-    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1", 0, 0};
-    CStringField fld_addr1 {this, "fld_addr1", 0, "", 128, FileVersion::First};
-    CStringField fld_addr2 {this, "fld_addr2", 0, "", 128, FileVersion::First};
-    CStringField fld_addr3 {this, "fld_addr3", 0, "", 128, FileVersion::First};
+        this, "fld_RenoExpense", FieldOptions().code(60360).calculated().extra(1)};
+    CFloatField fld_FinalCredit {this, "fld_FinalCredit", FieldOptions().calculated()};
+    CBoolField fld_6089 {
+        this, "fld_6089", FieldOptions().code(6089).extra(1).storedSince(FileVersion::V65537)};
+    CStringField fld_AddrF6089_1 {this, "fld_AddrF6089_1", FieldOptions().maxLength(80)};
+    CStringField fld_AddrF6089_2 {this, "fld_AddrF6089_2", FieldOptions().maxLength(80)};
+    CStringField fld_AddrF6089_3 {this, "fld_AddrF6089_3", FieldOptions().maxLength(80)};
+    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1"};
+    CStringField fld_addr1 {this, "fld_addr1", FieldOptions().maxLength(128)};
+    CStringField fld_addr2 {this, "fld_addr2", FieldOptions().maxLength(128)};
+    CStringField fld_addr3 {this, "fld_addr3", FieldOptions().maxLength(128)};
 
 private:
     bool isNewBrunswick() const;

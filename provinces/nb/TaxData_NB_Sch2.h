@@ -18,16 +18,16 @@ public:
 
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
-    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused", 0, 0};
+    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused"};
     RegistrationPoint m_typedAgeFlagHere {[this] {
         registerTypedAgeFlag();
     }};
-    CFloatField fld_1 {this, "fld_1", true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CFloatField fld_2 {this, "fld_2", true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_3 {this, "fld_3", true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", true, 0.0, 59090, false, 0, 1, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpTaxInc {0.0, 0};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(59020).extra(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(59050).extra(1)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(59070).extra(1)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(59090).extra(1)};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_SpTaxInc {};
     RegistrationPoint m_spouseLinesHere {[this] {
         registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
     }};

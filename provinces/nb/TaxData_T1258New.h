@@ -22,19 +22,19 @@ public:
     int Calculate() override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_6169 {this, "fld_6169", 0.0, 6169};
-    CFloatField fld_2 {this, "fld_2", 0.0, 2};
-    CFloatField fld_3 {this, "fld_3", false, 0.0, 3, true, 0, 0, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", false, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_9 {this, "fld_9", false, 0.0, 9, true, 0, 0, FileVersion::First};
-    CFloatField fld_6170 {this, "fld_6170", 0.0, 61700};
-    CFloatField fld_6171 {this, "fld_6171", 0.0, 61710};
-    CFloatField fld_6172 {this, "fld_6172", 0.0, 61720};
-    CFloatField fld_temp_12 {this, "fld_temp_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_6169 {this, "fld_6169", FieldOptions().code(6169)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).noEntry().calculated()};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).noEntry().calculated()};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).noEntry().calculated()};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
+    CFloatField fld_9 {this, "fld_9", FieldOptions().code(9).noEntry().calculated()};
+    CFloatField fld_6170 {this, "fld_6170", FieldOptions().code(61700)};
+    CFloatField fld_6171 {this, "fld_6171", FieldOptions().code(61710)};
+    CFloatField fld_6172 {this, "fld_6172", FieldOptions().code(61720)};
+    CFloatField fld_temp_12 {this, "fld_temp_12", FieldOptions().noEntry().calculated()};
     CFloatField fld_unused_invcredit {
-        this, "fld_unused_invcredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_unused_invcredit", FieldOptions().noEntry().calculated()};
 };

@@ -29,21 +29,22 @@ public:
 
     struct Expenditure
     {
-        CStringField detail {"", 40};
-        CFloatField amount {0.0, 0};
+        CStringField detail {FieldOptions().maxLength(40)};
+        CFloatField amount {};
     };
 
-    CStringField fld_year {this, "fld_year", TaxYear::Text, 10};
+    CStringField fld_year {
+        this, "fld_year", FieldOptions().defaultText(TaxYear::Text).maxLength(10)};
     Expenditure fld_rows[Rows];
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
-    CFloatField fld_totalexp {this, "fld_totalexp", 0.0, 0};
-    CFloatField fld_totalexpafterrate {this, "fld_totalexpafterrate", 0.0, 0};
-    CFloatField fld_credit_from_partnership {this, "fld_credit_from_partnership", 0.0, 0};
-    CFloatField fld_credit_from_trust {this, "fld_credit_from_trust", 0.0, 0};
-    CFloatField fld_line5 {this, "fld_line5", 0.0, 0};
-    CFloatField fld_totalcredit {this, "fld_totalcredit", 0.0, 0};
+    CFloatField fld_totalexp {this, "fld_totalexp"};
+    CFloatField fld_totalexpafterrate {this, "fld_totalexpafterrate"};
+    CFloatField fld_credit_from_partnership {this, "fld_credit_from_partnership"};
+    CFloatField fld_credit_from_trust {this, "fld_credit_from_trust"};
+    CFloatField fld_line5 {this, "fld_line5"};
+    CFloatField fld_totalcredit {this, "fld_totalcredit"};
 
 private:
     void registerRows();

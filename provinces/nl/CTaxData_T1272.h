@@ -19,15 +19,15 @@ public:
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_6177 {this, "fld_6177", 0.0, 6177};
+    CFloatField fld_6177 {this, "fld_6177", FieldOptions().code(6177)};
     RegistrationPoint m_commonLinesHere {[this] {
         registerCommonLines();
     }};
-    CFloatField fld_6178 {this, "fld_6178", 0.0, 6178};
-    CFloatField fld_6179 {this, "fld_6179", 0.0, 6179};
-    CFloatField fld_6180 {this, "fld_6180", 0.0, 6180};
+    CFloatField fld_6178 {this, "fld_6178", FieldOptions().code(6178)};
+    CFloatField fld_6179 {this, "fld_6179", FieldOptions().code(6179)};
+    CFloatField fld_6180 {this, "fld_6180", FieldOptions().code(6180)};
     RegistrationPoint m_totalAppliedHere {[this] {
         registerTotalApplied();
     }};
-    CFloatField fld_unused_credit_forward {this, "fld_unused_credit_forward", 0.0, 0};
+    CFloatField fld_unused_credit_forward {this, "fld_unused_credit_forward"};
 };

@@ -16,15 +16,15 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_unused_credit {0.0, 0};
-    CFloatField fld_total_credit {0.0, 0};
-    CFloatField fld_maxallowable_credit {0.0, 0};
-    CFloatField fld_line57_NLtax {0.0, 0};
-    CFloatField fld_current_year_claim {0.0, 0};
-    CFloatField fld_total_credit_1 {0.0, 0};
-    CFloatField fld_current_year_claim_1 {0.0, 0};
-    CFloatField fld_unused_credit_available {0.0, 0};
-    CFloatField fld_total_credit_applied {0.0, 0};
+    CFloatField fld_unused_credit {};
+    CFloatField fld_total_credit {};
+    CFloatField fld_maxallowable_credit {};
+    CFloatField fld_line57_NLtax {};
+    CFloatField fld_current_year_claim {};
+    CFloatField fld_total_credit_1 {};
+    CFloatField fld_current_year_claim_1 {};
+    CFloatField fld_unused_credit_available {};
+    CFloatField fld_total_credit_applied {};
 
 protected:
     explicit NLInvestmentCreditForm(ENUMTYPE_FORM formId);

@@ -28,26 +28,25 @@ public:
     struct Expense
     {
         CDateField date {0, 0};
-        CStringField description {0, "", 80, FileVersion::First};
-        CStringField familyMember {0, "", 20, FileVersion::First};
-        CStringField program {0, "", 80, FileVersion::First};
-        CFloatField amount {0.0, 0};
+        CStringField description {FieldOptions().maxLength(80)};
+        CStringField familyMember {FieldOptions().maxLength(20)};
+        CStringField program {FieldOptions().maxLength(80)};
+        CFloatField amount {};
     };
     Expense fld_rows[Rows];
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
 
-    CFloatField fld_TotalAmount {
-        this, "fld_TotalAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_assistance {this, "fld_assistance", 0.0, 0};
-    CFloatField fld_after_assistance {this, "fld_after_assistance", 0.0, 0};
-    CFloatField fld_AmtByOther {this, "fld_AmtByOther", 0.0, 0};
-    CFloatField fld_62000 {this, "fld_62000", false, 0.0, 62000, true, 0, 1, FileVersion::First};
-    CFloatField fld_PACredit {this, "fld_PACredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_T1129Credit {this, "fld_T1129Credit", 0.0, 0};
-    CFloatField fld_TotalCredit {
-        this, "fld_TotalCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount", FieldOptions().noEntry().calculated()};
+    CFloatField fld_assistance {this, "fld_assistance"};
+    CFloatField fld_after_assistance {this, "fld_after_assistance"};
+    CFloatField fld_AmtByOther {this, "fld_AmtByOther"};
+    CFloatField fld_62000 {
+        this, "fld_62000", FieldOptions().code(62000).noEntry().calculated().extra(1)};
+    CFloatField fld_PACredit {this, "fld_PACredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_T1129Credit {this, "fld_T1129Credit"};
+    CFloatField fld_TotalCredit {this, "fld_TotalCredit", FieldOptions().noEntry().calculated()};
 
 private:
     void registerRows();

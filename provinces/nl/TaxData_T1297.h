@@ -19,16 +19,16 @@ public:
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
-    CFloatField fld_61740 {this, "fld_61740", 0.0, 61740};
+    CFloatField fld_61740 {this, "fld_61740", FieldOptions().code(61740)};
     RegistrationPoint m_commonLinesHere {[this] {
         registerCommonLines();
     }};
-    CFloatField fld_6183 {this, "fld_6183", 0.0, 6183};
-    CFloatField fld_6184 {this, "fld_6184", 0.0, 6184};
-    CFloatField fld_6185 {this, "fld_6185", 0.0, 6185};
+    CFloatField fld_6183 {this, "fld_6183", FieldOptions().code(6183)};
+    CFloatField fld_6184 {this, "fld_6184", FieldOptions().code(6184)};
+    CFloatField fld_6185 {this, "fld_6185", FieldOptions().code(6185)};
     RegistrationPoint m_totalAppliedHere {[this] {
         registerTotalApplied();
     }};
     CFloatField fld_unused_credit_forward {
-        this, "fld_unused_credit_forward", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_unused_credit_forward", FieldOptions().noEntry().calculated()};
 };

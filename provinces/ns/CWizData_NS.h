@@ -18,10 +18,10 @@ public:
     // An amount below zero becomes zero.
     int Calculate02() override;
 
-    CFloatField m_dAmount1 {0.0, 0};
-    CFloatField m_dAmount2 {0.0, 0};
-    CFloatField m_dAmount3 {0.0, 0};
-    CFloatField m_dAmount4 {0.0, 0};
-    CBoolField m_bClaimLowIncCredit {0, 1};
-    CFloatField m_dDepChildren {0.0, 0};
+    CFloatField m_dAmount1 {};
+    CFloatField m_dAmount2 {};
+    CFloatField m_dAmount3 {};
+    CFloatField m_dAmount4 {};
+    CBoolField m_bClaimLowIncCredit {FieldOptions().defaultValue(1)};
+    CFloatField m_dDepChildren {};
 };

@@ -42,22 +42,20 @@ public:
     struct ChildCells : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField ChildName {this, "ChildName", 0, "", 80, FileVersion::First};
-        CFloatField ElgblExp {this, "ElgblExp", 0.0, 0};
-        CFloatField Assistance {this, "Assistance", 0.0, 0};
-        CFloatField NetExp {this, "NetExp", 0.0, 0};
-        CFloatField ExpRptOthers {this, "ExpRptOthers", 0.0, 0};
-        CFloatField AmtF {this, "AmtF", 0.0, 0};
+        CStringField ChildName {this, "ChildName", FieldOptions().maxLength(80)};
+        CFloatField ElgblExp {this, "ElgblExp"};
+        CFloatField Assistance {this, "Assistance"};
+        CFloatField NetExp {this, "NetExp"};
+        CFloatField ExpRptOthers {this, "ExpRptOthers"};
+        CFloatField AmtF {this, "AmtF"};
     };
 
-    CBoolField fld_ws_b62400 {this, "fld_ws_b62400", 0, 0};
-    CFloatField fld_62400 {this, "fld_62400", false, 0.0, 62400, true, 0, 0, FileVersion::First};
+    CBoolField fld_ws_b62400 {this, "fld_ws_b62400"};
+    CFloatField fld_62400 {this, "fld_62400", FieldOptions().code(62400).noEntry().calculated()};
     FieldRows<ChildCells, ChildRows> fld_child_rows {this, "fld"};
-    CFloatField fld_62410 {this, "fld_62410", false, 0.0, 62410, true, 0, 0, FileVersion::First};
-    CFloatField fld_SportCredit {
-        this, "fld_SportCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TotalCredit {
-        this, "fld_TotalCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_62410 {this, "fld_62410", FieldOptions().code(62410).noEntry().calculated()};
+    CFloatField fld_SportCredit {this, "fld_SportCredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TotalCredit {this, "fld_TotalCredit", FieldOptions().noEntry().calculated()};
 
     // Set by the manager before every calculation; not stored.
     bool m_bBankrupt = false;

@@ -32,33 +32,32 @@ public:
     // takes it.
     bool claimsSupplement() const;
 
-    CFloatField fld_fromline236 {this, "fld_fromline236", 0.0, 0};
-    CFloatField fld_fromline250 {this, "fld_fromline250", 0.0, 0};
-    CFloatField fld_temp_3 {this, "fld_temp_3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6054 {this, "fld_6054", true, 0.0, 62450, false, 0, 1, FileVersion::First};
+    CFloatField fld_fromline236 {this, "fld_fromline236"};
+    CFloatField fld_fromline250 {this, "fld_fromline250"};
+    CFloatField fld_temp_3 {this, "fld_temp_3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6054 {this, "fld_6054", FieldOptions().code(62450).extra(1)};
     CFloatField fld_adjust_netinc {
-        this, "fld_adjust_netinc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_AdjInc {this, "fld_AdjInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_IncThld6250 {
-        this, "fld_IncThld6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_MgnInc {this, "fld_MgnInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Rate6250 {this, "fld_Rate6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_MgnAmount {
-        this, "fld_MgnAmount", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Base6250 {this, "fld_Base6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_Amt6250 {this, "fld_Amt6250", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_62460 {this, "fld_62460", true, 0.0, 62460, false, 0, 1, FileVersion::First};
-    CBoolField fld_bClaimCostLivingSupplement {this, "fld_bClaimCostLivingSupplement", 0, 0};
+        this, "fld_adjust_netinc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_AdjInc {this, "fld_AdjInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_IncThld6250 {this, "fld_IncThld6250", FieldOptions().noEntry().calculated()};
+    CFloatField fld_MgnInc {this, "fld_MgnInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Rate6250 {this, "fld_Rate6250", FieldOptions().noEntry().calculated()};
+    CFloatField fld_MgnAmount {this, "fld_MgnAmount", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Base6250 {this, "fld_Base6250", FieldOptions().noEntry().calculated()};
+    CFloatField fld_Amt6250 {this, "fld_Amt6250", FieldOptions().noEntry().calculated()};
+    CFloatField fld_62460 {this, "fld_62460", FieldOptions().code(62460).extra(1)};
+    CBoolField fld_bClaimCostLivingSupplement {this, "fld_bClaimCostLivingSupplement"};
     CFloatField fld_basic_supplement {
-        this, "fld_basic_supplement", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_6247 {this, "fld_6247", true, 0.0, 62470, false, 0, 1, FileVersion::First};
-    CFloatField fld_6247_after {
-        this, "fld_6247_after", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_temp_10 {this, "fld_temp_10", 0.0, 0};
-    CFloatField fld_6248 {this, "fld_6248", true, 0.0, 62480, false, 0, 1, FileVersion::First};
-    CFloatField fld_temp_12 {this, "fld_temp_12", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_62490 {this, "fld_62490", false, 0.0, 62490, true, 0, 1, FileVersion::First};
-    CFloatField fld_62510 {this, "fld_62510", false, 0.0, 62510, true, 0, 1, FileVersion::First};
+        this, "fld_basic_supplement", FieldOptions().noEntry().calculated()};
+    CFloatField fld_6247 {this, "fld_6247", FieldOptions().code(62470).extra(1)};
+    CFloatField fld_6247_after {this, "fld_6247_after", FieldOptions().noEntry().calculated()};
+    CFloatField fld_temp_10 {this, "fld_temp_10"};
+    CFloatField fld_6248 {this, "fld_6248", FieldOptions().code(62480).extra(1)};
+    CFloatField fld_temp_12 {this, "fld_temp_12", FieldOptions().noEntry().calculated()};
+    CFloatField fld_62490 {
+        this, "fld_62490", FieldOptions().code(62490).noEntry().calculated().extra(1)};
+    CFloatField fld_62510 {
+        this, "fld_62510", FieldOptions().code(62510).noEntry().calculated().extra(1)};
 
     // Set by the manager before each calculation; not stored.
     double m_dForeignIncomeLimit = 0.0; // T1 line 25600

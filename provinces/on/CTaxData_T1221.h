@@ -25,20 +25,20 @@ public:
 
     int Calculate01();
 
-    CStringField fld_name {this, "fld_name", "", 160};
-    CStringField fld_SIN {this, "fld_SIN", "", 20};
-    CStringField fld_address {this, "fld_address", "", 160};
-    CStringField fld_year {this, "fld_year", "", 10};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(160)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(20)};
+    CStringField fld_address {this, "fld_address", FieldOptions().maxLength(160)};
+    CStringField fld_year {this, "fld_year", FieldOptions().maxLength(10)};
     struct Row
     {
-        CStringField id {"", 20};
-        CFloatField expenses {0.0, 0};
+        CStringField id {FieldOptions().maxLength(20)};
+        CFloatField expenses {};
     };
     Row m_rows[RowCount];
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
-    CFloatField fld_exp_total {this, "fld_exp_total", 0.0, 0};
+    CFloatField fld_exp_total {this, "fld_exp_total"};
 
 private:
     void registerRows();

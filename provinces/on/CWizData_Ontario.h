@@ -17,10 +17,10 @@ public:
     // Amounts below zero become zero.
     int Calculate02() override;
 
-    CBoolField m_bSeparateResidences {0, 0};
-    CBoolField m_bApplyOEPTC {0, 0};
-    CFloatField m_fRentPaid {0.0, 0};
-    CFloatField m_fPropertyTaxPaid {0.0, 0};
-    CBoolField m_bStudentResidence {0, 0};
-    CFloatField m_fPoliticalContributions {0.0, 0};
+    CBoolField m_bSeparateResidences {};
+    CBoolField m_bApplyOEPTC {};
+    CFloatField m_fRentPaid {};
+    CFloatField m_fPropertyTaxPaid {};
+    CBoolField m_bStudentResidence {};
+    CFloatField m_fPoliticalContributions {};
 };

@@ -24,17 +24,17 @@ public:
     // The credit rate of the family adjusted income, as a whole percentage.
     void getPcnt();
 
-    CBoolField fld_ws_overwrite_23600_2 {this, "fld_ws_overwrite_23600_2", 0, 0};
-    CFloatField fld_23600 {this, "fld_23600", 0.0, 23600};
-    CFloatField fld_23600_2 {this, "fld_23600_2", 0.0, 0};
-    CFloatField fld_21400 {this, "fld_21400", 0.0, 21400};
-    CFloatField fld_21400_2 {this, "fld_21400_2", 0.0, 0};
-    CFloatField fld_23500 {this, "fld_23500", 0.0, 23500};
-    CFloatField fld_23500_2 {this, "fld_23500_2", 0.0, 0};
-    CFloatField fld_AdjInc {this, "fld_AdjInc", 0.0, 0};
-    CFloatField fld_AdjInc_2 {this, "fld_AdjInc_2", 0.0, 0};
-    CFloatField fld_FamAdjInc {this, "fld_FamAdjInc", 0.0, 0};
-    CFloatField fld_F21400 {this, "fld_F21400", 0.0, 0};
-    CPercentField fld_pcnt {this, "fld_pcnt", 0.0, 0, false, FileVersion::First};
-    CFloatField fld_result {this, "fld_result", 0.0, 0};
+    CBoolField fld_ws_overwrite_23600_2 {this, "fld_ws_overwrite_23600_2"};
+    CFloatField fld_23600 {this, "fld_23600", FieldOptions().code(23600)};
+    CFloatField fld_23600_2 {this, "fld_23600_2"};
+    CFloatField fld_21400 {this, "fld_21400", FieldOptions().code(21400)};
+    CFloatField fld_21400_2 {this, "fld_21400_2"};
+    CFloatField fld_23500 {this, "fld_23500", FieldOptions().code(23500)};
+    CFloatField fld_23500_2 {this, "fld_23500_2"};
+    CFloatField fld_AdjInc {this, "fld_AdjInc"};
+    CFloatField fld_AdjInc_2 {this, "fld_AdjInc_2"};
+    CFloatField fld_FamAdjInc {this, "fld_FamAdjInc"};
+    CFloatField fld_F21400 {this, "fld_F21400"};
+    CPercentField fld_pcnt {this, "fld_pcnt", FieldOptions().noEntry()};
+    CFloatField fld_result {this, "fld_result"};
 };

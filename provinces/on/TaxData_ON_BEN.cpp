@@ -130,7 +130,7 @@ int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(CString("You apply for the Ontario senior homeowners' property tax "
                                    "grant (OSHPTG) on page 1: enter the property tax paid for your "
                                    "principal residence on page 2."));
-    if (energyCreditWithoutAmounts() && !fld_OEPTC_apply.holdsWhatCalculationWrote())
+    if (energyCreditWithoutAmounts() && personsEnergyCreditApplication())
         messages.push_back(CString("You apply for the Ontario energy and property tax credit "
                                    "(OEPTC) on page 1, but page 2 gives none of what it is worked "
                                    "from: the rent or property tax paid for your principal "
@@ -161,6 +161,13 @@ int TaxData_ON_BEN::Validate(unsigned char, std::list<CString> &messages)
     return int(messages.size() - before);
 }
 
+bool TaxData_ON_BEN::personsEnergyCreditApplication() const
+{
+    // The older releases ticked it as this one does, as the form was made.
+    return fld_OEPTC_apply.personsEntryWins(
+        typedMarksRecorded(), CField::OlderRelease::CouldWriteIt);
+}
+
 bool TaxData_ON_BEN::energyCreditWithoutAmounts() const
 {
     const bool noAmounts = isZeroAmount(fld_6110.value) && isZeroAmount(fld_6112.value)
@@ -171,7 +178,7 @@ bool TaxData_ON_BEN::energyCreditWithoutAmounts() const
 void TaxData_ON_BEN::Warning(std::list<CString> &messages)
 {
     // The program's own tick is no mistake of the person's: a note, which an error would not be.
-    if (energyCreditWithoutAmounts() && fld_OEPTC_apply.holdsWhatCalculationWrote())
+    if (energyCreditWithoutAmounts() && !personsEnergyCreditApplication())
         messages.push_back(CString("Box 61020 on page 1 of ON-BEN, ticked for every person "
                                    "without a spouse, applies for the Ontario energy and property "
                                    "tax credit (OEPTC), but page 2 gives none of what it is worked "

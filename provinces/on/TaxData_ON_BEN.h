@@ -36,51 +36,60 @@ public:
     bool appliesForBoth() const;
     // Box 61020 ticked with nothing on page 2 that the credit is worked from.
     bool energyCreditWithoutAmounts() const;
+    // Whether box 61020 is the person's answer rather than the tick a new form starts with.
+    bool personsEnergyCreditApplication() const;
 
     // One principal residence of the year.
     struct Residence
     {
-        CStringField address {0, "", 80, FileVersion::First};
-        CStringField postcode {0, "", 10, FileVersion::First};
-        CFloatField months {0.0, 0};
-        CFloatField paid {0.0, 0};
-        CBoolField isPropertyTax {0, 0};
-        CBoolField isLongTermCareHome {0, 0};
-        CStringField landlord {0, "", 80, FileVersion::First};
+        CStringField address {FieldOptions().maxLength(80)};
+        CStringField postcode {FieldOptions().maxLength(10)};
+        CFloatField months {};
+        CFloatField paid {};
+        CBoolField isPropertyTax {};
+        CBoolField isLongTermCareHome {};
+        CStringField landlord {FieldOptions().maxLength(80)};
     };
     static constexpr int ResidenceCount = 4;
 
     // Ticked by the manager for a person without a spouse as it makes the form: a stored tick is
     // that default unless the record marks it as the person's (an older file marks none).
-    WrittenByCalculation<CBoolField, StoredValue::Calculations> fld_OEPTC_apply {
-        this, "fld_OEPTC_apply", 61020, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_NOEC_apply {this, "fld_NOEC_apply", 61040, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_bNorthernON {this, "fld_bNorthernON", 0, 0};
-    CBoolField fld_6109 {this, "fld_6109", 61060, 0, 0, 1, FileVersion::V65537};
-    CBoolField fld_6113 {this, "fld_6113", 61070, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_ExpectedOSHPTG {this, "fld_ExpectedOSHPTG", 0.0, 0};
-    CFloatField fld_t1_236 {this, "fld_t1_236", 0.0, 0};
-    CFloatField fld_t1_213 {this, "fld_t1_213", 0.0, 0};
-    CFloatField fld_after_t1_213 {this, "fld_after_t1_213", 0.0, 0};
-    CFloatField fld_UCCB {this, "fld_UCCB", 0.0, 0};
-    CFloatField fld_after_UCCB {this, "fld_after_UCCB", 0.0, 0};
-    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236", 0.0, 0};
-    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213", 0.0, 0};
-    CFloatField fld_spouse_after_t1_213 {this, "fld_spouse_after_t1_213", 0.0, 0};
-    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB", 0.0, 0};
-    CFloatField fld_spouse_after_UCCB {this, "fld_spouse_after_UCCB", 0.0, 0};
-    CFloatField fld_adjusted_family_income {this, "fld_adjusted_family_income", 0.0, 0};
-    CBoolField fld_6108 {this, "fld_6108", 61080, 0, 0, 1, FileVersion::V65537};
-    CStringField fld_AddrF6108 {this, "fld_AddrF6108", 0, "", 80, FileVersion::First};
+    WrittenByCalculation<CBoolField, StoredValue::Calculations> fld_OEPTC_apply {this,
+        "fld_OEPTC_apply",
+        FieldOptions().code(61020).extra(1).storedSince(FileVersion::V65537)};
+    CBoolField fld_NOEC_apply {this,
+        "fld_NOEC_apply",
+        FieldOptions().code(61040).extra(1).storedSince(FileVersion::V65537)};
+    CBoolField fld_bNorthernON {this, "fld_bNorthernON"};
+    CBoolField fld_6109 {
+        this, "fld_6109", FieldOptions().code(61060).extra(1).storedSince(FileVersion::V65537)};
+    CBoolField fld_6113 {
+        this, "fld_6113", FieldOptions().code(61070).extra(1).storedSince(FileVersion::V65537)};
+    CFloatField fld_ExpectedOSHPTG {this, "fld_ExpectedOSHPTG"};
+    CFloatField fld_t1_236 {this, "fld_t1_236"};
+    CFloatField fld_t1_213 {this, "fld_t1_213"};
+    CFloatField fld_after_t1_213 {this, "fld_after_t1_213"};
+    CFloatField fld_UCCB {this, "fld_UCCB"};
+    CFloatField fld_after_UCCB {this, "fld_after_UCCB"};
+    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236"};
+    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213"};
+    CFloatField fld_spouse_after_t1_213 {this, "fld_spouse_after_t1_213"};
+    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB"};
+    CFloatField fld_spouse_after_UCCB {this, "fld_spouse_after_UCCB"};
+    CFloatField fld_adjusted_family_income {this, "fld_adjusted_family_income"};
+    CBoolField fld_6108 {
+        this, "fld_6108", FieldOptions().code(61080).extra(1).storedSince(FileVersion::V65537)};
+    CStringField fld_AddrF6108 {this, "fld_AddrF6108", FieldOptions().maxLength(80)};
     Residence m_residences[ResidenceCount];
     RegistrationPoint m_rowsHere {[this] {
         registerRows();
     }};
-    CFloatField fld_6110 {this, "fld_6110", true, 0.0, 61100, false, 0, 1, FileVersion::First};
-    CFloatField fld_6112 {this, "fld_6112", true, 0.0, 61120, false, 0, 1, FileVersion::First};
-    CBoolField fld_bStudent {this, "fld_bStudent", 61140, 0, 0, 1, FileVersion::V65537};
-    CFloatField fld_6121 {this, "fld_6121", true, 0.0, 61210, false, 0, 1, FileVersion::First};
-    CFloatField fld_6123 {this, "fld_6123", true, 0.0, 61230, false, 0, 1, FileVersion::First};
+    CFloatField fld_6110 {this, "fld_6110", FieldOptions().code(61100).extra(1)};
+    CFloatField fld_6112 {this, "fld_6112", FieldOptions().code(61120).extra(1)};
+    CBoolField fld_bStudent {
+        this, "fld_bStudent", FieldOptions().code(61140).extra(1).storedSince(FileVersion::V65537)};
+    CFloatField fld_6121 {this, "fld_6121", FieldOptions().code(61210).extra(1)};
+    CFloatField fld_6123 {this, "fld_6123", FieldOptions().code(61230).extra(1)};
 
     int m_bHasSpouse = 0;
     int m_bMaritalChange = 0;

@@ -29,13 +29,14 @@ public:
     RegistrationPoint m_rowsHere {[this] {
         RenovationExpense::registerRows(*this, m_rows, RowCount);
     }};
-    CFloatField fld_TotalAmount {this, "fld_TotalAmount", 0.0, 0};
-    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant", 0.0, 0};
-    CFloatField fld_3 {this, "fld_3", 0.0, 3};
-    CFloatField fld_4 {this, "fld_4", 0.0, 4};
-    CFloatField fld_RenoExpense {this, "fld_RenoExpense", 0.0, 0};
-    CBoolField fld_6089 {this, "fld_6089", 60890, 0, 0, 1, FileVersion::V65537};
-    CStringField fld_AddrF6089 {this, "fld_AddrF6089", 0, "", 200, FileVersion::First};
-    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1", 0, 0};
-    CStringField fld_addr {this, "fld_addr", 0, "", 128, FileVersion::First};
+    CFloatField fld_TotalAmount {this, "fld_TotalAmount"};
+    CFloatField fld_AmtGovAssistant {this, "fld_AmtGovAssistant"};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4)};
+    CFloatField fld_RenoExpense {this, "fld_RenoExpense"};
+    CBoolField fld_6089 {
+        this, "fld_6089", FieldOptions().code(60890).extra(1).storedSince(FileVersion::V65537)};
+    CStringField fld_AddrF6089 {this, "fld_AddrF6089", FieldOptions().maxLength(200)};
+    CBoolField fld_AddrSameAsT1 {this, "fld_AddrSameAsT1"};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(128)};
 };

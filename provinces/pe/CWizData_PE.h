@@ -18,9 +18,9 @@ public:
     // Amounts below zero become zero.
     int Calculate02() override;
 
-    CFloatField m_spouseUnusedLowIncomeReduction {0.0, 0};
+    CFloatField m_spouseUnusedLowIncomeReduction {};
     // Claimed unless cleared, as on PE428.
-    CBoolField m_bClaimLowIncomeReduction {0, 1};
-    CFloatField m_dependentChildren {0.0, 0};
-    CFloatField m_politicalContributions {0.0, 0};
+    CBoolField m_bClaimLowIncomeReduction {FieldOptions().defaultValue(1)};
+    CFloatField m_dependentChildren {};
+    CFloatField m_politicalContributions {};
 };

@@ -20,17 +20,17 @@ public:
     // A spouse who lived elsewhere transfers the federal amounts as they stand.
     int Calculate01() override;
 
-    CBoolField fld_bSpouseNotResidentInPEI {this, "fld_bSpouseNotResidentInPEI", 0, 0};
-    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused", 0, 0};
+    CBoolField fld_bSpouseNotResidentInPEI {this, "fld_bSpouseNotResidentInPEI"};
+    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused"};
     RegistrationPoint m_typedAgeFlagHere {[this] {
         registerTypedAgeFlag();
     }};
-    CFloatField fld_1 {this, "fld_1", true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CFloatField fld_2 {this, "fld_2", true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_5907 {this, "fld_5907", true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_4 {this, "fld_4", true, 0.0, 59090, false, 0, 1, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_6 {0.0, 6};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(59020).extra(1)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(59050).extra(1)};
+    CFloatField fld_5907 {this, "fld_5907", FieldOptions().code(59070).extra(1)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(59090).extra(1)};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_6 {FieldOptions().code(6)};
     RegistrationPoint m_spouseLinesHere {[this] {
         registerSpouseLines(fld_6, "fld_6");
     }};

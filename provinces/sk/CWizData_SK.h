@@ -16,8 +16,8 @@ public:
     // Amounts below zero become zero.
     int Calculate02() override;
 
-    CFloatField m_politicalContributions {0.0, 0};
-    CFloatField m_vcCreditSK {0.0, 0};
-    CFloatField m_vcCreditFederal {0.0, 0};
-    CFloatField m_mineralCredit {0.0, 0};
+    CFloatField m_politicalContributions {};
+    CFloatField m_vcCreditSK {};
+    CFloatField m_vcCreditFederal {};
+    CFloatField m_mineralCredit {};
 };

@@ -30,33 +30,31 @@ public:
     void SyncDependantInfo();
     int Calculate01();
 
-    CFloatField fld_t1_236 {this, "fld_t1_236", 0.0, 0};
-    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236", 0.0, 0};
-    CFloatField fld_t1_213 {this, "fld_t1_213", 0.0, 0};
-    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213", 0.0, 0};
-    CFloatField fld_after_t1_213 {
-        this, "fld_after_t1_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_t1_236 {this, "fld_t1_236"};
+    CFloatField fld_spouse_t1_236 {this, "fld_spouse_t1_236"};
+    CFloatField fld_t1_213 {this, "fld_t1_213"};
+    CFloatField fld_spouse_t1_213 {this, "fld_spouse_t1_213"};
+    CFloatField fld_after_t1_213 {this, "fld_after_t1_213", FieldOptions().noEntry().calculated()};
     CFloatField fld_spouse_after_t1_213 {
-        this, "fld_spouse_after_t1_213", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_UCCB {this, "fld_UCCB", 0.0, 0};
-    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB", 0.0, 0};
-    CFloatField fld_after_UCCB {
-        this, "fld_after_UCCB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_spouse_after_t1_213", FieldOptions().noEntry().calculated()};
+    CFloatField fld_UCCB {this, "fld_UCCB"};
+    CFloatField fld_spouse_UCCB {this, "fld_spouse_UCCB"};
+    CFloatField fld_after_UCCB {this, "fld_after_UCCB", FieldOptions().noEntry().calculated()};
     CFloatField fld_spouse_after_UCCB {
-        this, "fld_spouse_after_UCCB", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_spouse_after_UCCB", FieldOptions().noEntry().calculated()};
     CFloatField fld_adjusted_family_income {
-        this, "fld_adjusted_family_income", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_5980 {this, "fld_5980", true, 0.0, 59800, false, 0, 3, FileVersion::First};
-    CFloatField fld_credit {this, "fld_credit", 0.0, 0};
+        this, "fld_adjusted_family_income", FieldOptions().noEntry().calculated()};
+    CFloatField fld_5980 {this, "fld_5980", FieldOptions().code(59800).extra(3)};
+    CFloatField fld_credit {this, "fld_credit"};
 
     struct Child
     {
-        CIntField index {0, 0, 1};
-        CStringField name {0, "", 80, FileVersion::First};
+        CIntField index {FieldOptions().attr(FieldAttr::Keep)};
+        CStringField name {FieldOptions().maxLength(80)};
         CDateField birthDate {0, 1};
-        CFloatField activities {0.0, 0};
-        CFloatField reimbursement {0.0, 0};
-        CFloatField claim {0.0, 0};
+        CFloatField activities {};
+        CFloatField reimbursement {};
+        CFloatField claim {};
     };
     Child fld_children[Children];
     RegistrationPoint m_rowsHere {[this] {
@@ -64,7 +62,7 @@ public:
     }};
 
     CFloatField fld_total_active_benefit {
-        this, "fld_total_active_benefit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_total_active_benefit", FieldOptions().noEntry().calculated()};
 
 private:
     void registerRows();

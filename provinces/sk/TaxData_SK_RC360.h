@@ -26,27 +26,26 @@ public:
     static double GetRebateMax(int programType, int unused);
     int Calculate01();
 
-    CFloatField fld_AmtFromAssess {this, "fld_AmtFromAssess", 0.0, 0};
-    CIntField fld_5970 {this, "fld_5970", 5970, 0, 0};
-    CFloatField fld_5972 {this, "fld_5972", 0.0, 5972};
-    CFloatField fld_5971 {this, "fld_5971", 0.0, 59710};
-    CFloatField fld_2 {this, "fld_2", false, 0.0, 2, true, 0, 0, FileVersion::First};
-    CIntField fld_5973 {this, "fld_5973", 5973, 0, 0};
-    CFloatField fld_5975 {this, "fld_5975", 0.0, 5975};
-    CFloatField fld_5974 {this, "fld_5974", 0.0, 59740};
-    CFloatField fld_3 {this, "fld_3", false, 0.0, 3, true, 0, 0, FileVersion::First};
-    CIntField fld_5976 {this, "fld_5976", 5976, 0, 0};
-    CFloatField fld_5978 {this, "fld_5978", 0.0, 5978};
-    CFloatField fld_5977 {this, "fld_5977", 0.0, 59770};
-    CFloatField fld_4 {this, "fld_4", false, 0.0, 4, true, 0, 0, FileVersion::First};
-    CFloatField fld_5 {this, "fld_5", false, 0.0, 5, true, 0, 0, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_8 {this, "fld_8", false, 0.0, 8, true, 0, 0, FileVersion::First};
-    CFloatField fld_AmtFromSKTax {
-        this, "fld_AmtFromSKTax", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_AmtFromAssess {this, "fld_AmtFromAssess"};
+    CIntField fld_5970 {this, "fld_5970", FieldOptions().code(5970)};
+    CFloatField fld_5972 {this, "fld_5972", FieldOptions().code(5972)};
+    CFloatField fld_5971 {this, "fld_5971", FieldOptions().code(59710)};
+    CFloatField fld_2 {this, "fld_2", FieldOptions().code(2).noEntry().calculated()};
+    CIntField fld_5973 {this, "fld_5973", FieldOptions().code(5973)};
+    CFloatField fld_5975 {this, "fld_5975", FieldOptions().code(5975)};
+    CFloatField fld_5974 {this, "fld_5974", FieldOptions().code(59740)};
+    CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).noEntry().calculated()};
+    CIntField fld_5976 {this, "fld_5976", FieldOptions().code(5976)};
+    CFloatField fld_5978 {this, "fld_5978", FieldOptions().code(5978)};
+    CFloatField fld_5977 {this, "fld_5977", FieldOptions().code(59770)};
+    CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).noEntry().calculated()};
+    CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).noEntry().calculated()};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
+    CFloatField fld_AmtFromSKTax {this, "fld_AmtFromSKTax", FieldOptions().noEntry().calculated()};
     CFloatField fld_GradTaxCredit {
-        this, "fld_GradTaxCredit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_11 {this, "fld_11", false, 0.0, 11, true, 0, 0, FileVersion::First};
-    CFloatField fld_12 {this, "fld_12", false, 0.0, 12, true, 0, 0, FileVersion::First};
-    CFloatField fld_unused {this, "fld_unused", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_GradTaxCredit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_11 {this, "fld_11", FieldOptions().code(11).noEntry().calculated()};
+    CFloatField fld_12 {this, "fld_12", FieldOptions().code(12).noEntry().calculated()};
+    CFloatField fld_unused {this, "fld_unused", FieldOptions().noEntry().calculated()};
 };

@@ -18,18 +18,18 @@ public:
 
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
 
-    CFloatField fld_5901 {this, "fld_5901", true, 0.0, 59010, false, 0, 1, FileVersion::First};
-    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused", 0, 0};
+    CFloatField fld_5901 {this, "fld_5901", FieldOptions().code(59010).extra(1)};
+    CBoolField fld_bclaimageamount_notused {this, "fld_bclaimageamount_notused"};
     RegistrationPoint m_typedAgeFlagHere {[this] {
         registerTypedAgeFlag();
     }};
-    CFloatField fld_5902 {this, "fld_5902", true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CBoolField fld_overwrite_5903 {this, "fld_overwrite_5903", 0, 0};
-    CFloatField fld_5903 {this, "fld_5903", true, 0.0, 59030, false, 0, 1, FileVersion::First};
-    CFloatField fld_5905 {this, "fld_5905", true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_5907 {this, "fld_5907", true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_7 {this, "fld_7", false, 0.0, 7, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpTaxInc {0.0, 0};
+    CFloatField fld_5902 {this, "fld_5902", FieldOptions().code(59020).extra(1)};
+    CBoolField fld_overwrite_5903 {this, "fld_overwrite_5903"};
+    CFloatField fld_5903 {this, "fld_5903", FieldOptions().code(59030).extra(1)};
+    CFloatField fld_5905 {this, "fld_5905", FieldOptions().code(59050).extra(1)};
+    CFloatField fld_5907 {this, "fld_5907", FieldOptions().code(59070).extra(1)};
+    CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).noEntry().calculated()};
+    CFloatField fld_SpTaxInc {};
     RegistrationPoint m_spouseLinesHere {[this] {
         registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
     }};

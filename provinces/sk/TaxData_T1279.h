@@ -22,22 +22,19 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_unused_credit {this, "fld_unused_credit", 0.0, 0};
-    CFloatField fld_ElgbleAmt {this, "fld_ElgbleAmt", 0.0, 0};
-    CFloatField fld_63600 {this, "fld_63600", false, 0.0, 63600, true, 0, 0, FileVersion::First};
-    CFloatField fld_CreditAvail {
-        this, "fld_CreditAvail", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxFromSK428 {
-        this, "fld_TaxFromSK428", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CurClaim {this, "fld_CurClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_unused_credit {this, "fld_unused_credit"};
+    CFloatField fld_ElgbleAmt {this, "fld_ElgbleAmt"};
+    CFloatField fld_63600 {this, "fld_63600", FieldOptions().code(63600).noEntry().calculated()};
+    CFloatField fld_CreditAvail {this, "fld_CreditAvail", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TaxFromSK428 {this, "fld_TaxFromSK428", FieldOptions().noEntry().calculated()};
+    CFloatField fld_CurClaim {this, "fld_CurClaim", FieldOptions().noEntry().calculated()};
     CFloatField fld_CreditAvail_1 {
-        this, "fld_CreditAvail_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_CurClaim_1 {
-        this, "fld_CurClaim_1", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_CreditAvail_1", FieldOptions().noEntry().calculated()};
+    CFloatField fld_CurClaim_1 {this, "fld_CurClaim_1", FieldOptions().noEntry().calculated()};
     CFloatField fld_total_unused_credit {
-        this, "fld_total_unused_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_63601 {this, "fld_63601", 0.0, 63601};
-    CFloatField fld_63602 {this, "fld_63602", 0.0, 63602};
-    CFloatField fld_63603 {this, "fld_63603", 0.0, 63603};
+        this, "fld_total_unused_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_63601 {this, "fld_63601", FieldOptions().code(63601)};
+    CFloatField fld_63602 {this, "fld_63602", FieldOptions().code(63602)};
+    CFloatField fld_63603 {this, "fld_63603", FieldOptions().code(63603)};
     CDateField fld_CertDate {this, "fld_CertDate", 0, 0};
 };

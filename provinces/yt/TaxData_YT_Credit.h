@@ -21,14 +21,12 @@ public:
     int CalculateBeforeF6389();
     int CalculateYukonCredit();
 
-    CFloatField fld_63800 {this, "fld_63800", true, 0.0, 63800, false, 0, 1, FileVersion::First};
-    CFloatField fld_63800_credit {
-        this, "fld_63800_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_63840 {this, "fld_63840", true, 0.0, 63840, false, 0, 3, FileVersion::First};
-    CFloatField fld_63855 {this, "fld_63855", true, 0.0, 63855, false, 0, 3, FileVersion::First};
-    CFloatField fld_63856 {this, "fld_63856", true, 0.0, 63856, false, 0, 3, FileVersion::First};
-    CFloatField fld_YT_credit {
-        this, "fld_YT_credit", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_63800 {this, "fld_63800", FieldOptions().code(63800).extra(1)};
+    CFloatField fld_63800_credit {this, "fld_63800_credit", FieldOptions().noEntry().calculated()};
+    CFloatField fld_63840 {this, "fld_63840", FieldOptions().code(63840).extra(3)};
+    CFloatField fld_63855 {this, "fld_63855", FieldOptions().code(63855).extra(3)};
+    CFloatField fld_63856 {this, "fld_63856", FieldOptions().code(63856).extra(3)};
+    CFloatField fld_YT_credit {this, "fld_YT_credit", FieldOptions().noEntry().calculated()};
 
 private:
     bool isYukon() const;

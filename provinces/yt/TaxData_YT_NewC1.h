@@ -26,11 +26,11 @@ public:
     int CalculateFirstNationTax();
     double getLine441WithoutT691() const;
 
-    CFloatField fld_F429Sch1 {this, "fld_F429Sch1", 0.0, 0};
-    CFloatField fld_441 {this, "fld_441", 0.0, 441};
-    CFloatField fld_line74_YT428 {this, "fld_line74_YT428", 0.0, 0};
-    CFloatField fld_toF63860 {this, "fld_toF63860", 0.0, 0};
-    CFloatField fld_432 {this, "fld_432", 0.0, 432};
+    CFloatField fld_F429Sch1 {this, "fld_F429Sch1"};
+    CFloatField fld_441 {this, "fld_441", FieldOptions().code(441)};
+    CFloatField fld_line74_YT428 {this, "fld_line74_YT428"};
+    CFloatField fld_toF63860 {this, "fld_toF63860"};
+    CFloatField fld_432 {this, "fld_432", FieldOptions().code(432)};
 
     double m_dF429WithoutT691 = 0.0;
     bool m_bOnSettlementLand = false;

@@ -20,29 +20,25 @@ public:
 
     int Calculate01();
 
-    CFloatField fld_1 {this, "fld_1", 0.0, 1};
-    CFloatField fld_sch11_line2 {this, "fld_sch11_line2", 0.0, 0};
-    CFloatField fld_sch11_line7 {this, "fld_sch11_line7", 0.0, 0};
-    CFloatField fld_59140 {this, "fld_59140", false, 0.0, 59140, true, 0, 1, FileVersion::First};
-    CFloatField fld_6 {this, "fld_6", false, 0.0, 6, true, 0, 0, FileVersion::First};
-    CFloatField fld_TaxInc {this, "fld_TaxInc", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_FromYT428 {
-        this, "fld_FromYT428", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_UnusedMax {
-        this, "fld_UnusedMax", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_10 {this, "fld_10", false, 0.0, 10, true, 0, 0, FileVersion::First};
-    CFloatField fld_UnusedLeft {
-        this, "fld_UnusedLeft", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_NewClaim {this, "fld_NewClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_TotalClaim {
-        this, "fld_TotalClaim", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_14 {this, "fld_14", false, 0.0, 14, true, 0, 0, FileVersion::First};
-    CFloatField fld_15 {this, "fld_15", false, 0.0, 15, true, 0, 0, FileVersion::First};
-    CFloatField fld_16 {this, "fld_16", false, 0.0, 16, true, 0, 0, FileVersion::First};
-    CFloatField fld_17 {this, "fld_17", false, 0.0, 17, true, 0, 0, FileVersion::First};
-    CFloatField fld_18 {this, "fld_18", false, 0.0, 18, true, 0, 0, FileVersion::First};
-    CFloatField fld_19 {this, "fld_19", false, 0.0, 19, true, 0, 0, FileVersion::First};
-    CFloatField fld_transfer {
-        this, "fld_transfer", true, 0.0, 59200, false, 0, 1, FileVersion::First};
-    CFloatField fld_carry {this, "fld_carry", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_1 {this, "fld_1", FieldOptions().code(1)};
+    CFloatField fld_sch11_line2 {this, "fld_sch11_line2"};
+    CFloatField fld_sch11_line7 {this, "fld_sch11_line7"};
+    CFloatField fld_59140 {
+        this, "fld_59140", FieldOptions().code(59140).noEntry().calculated().extra(1)};
+    CFloatField fld_6 {this, "fld_6", FieldOptions().code(6).noEntry().calculated()};
+    CFloatField fld_TaxInc {this, "fld_TaxInc", FieldOptions().noEntry().calculated()};
+    CFloatField fld_FromYT428 {this, "fld_FromYT428", FieldOptions().noEntry().calculated()};
+    CFloatField fld_UnusedMax {this, "fld_UnusedMax", FieldOptions().noEntry().calculated()};
+    CFloatField fld_10 {this, "fld_10", FieldOptions().code(10).noEntry().calculated()};
+    CFloatField fld_UnusedLeft {this, "fld_UnusedLeft", FieldOptions().noEntry().calculated()};
+    CFloatField fld_NewClaim {this, "fld_NewClaim", FieldOptions().noEntry().calculated()};
+    CFloatField fld_TotalClaim {this, "fld_TotalClaim", FieldOptions().noEntry().calculated()};
+    CFloatField fld_14 {this, "fld_14", FieldOptions().code(14).noEntry().calculated()};
+    CFloatField fld_15 {this, "fld_15", FieldOptions().code(15).noEntry().calculated()};
+    CFloatField fld_16 {this, "fld_16", FieldOptions().code(16).noEntry().calculated()};
+    CFloatField fld_17 {this, "fld_17", FieldOptions().code(17).noEntry().calculated()};
+    CFloatField fld_18 {this, "fld_18", FieldOptions().code(18).noEntry().calculated()};
+    CFloatField fld_19 {this, "fld_19", FieldOptions().code(19).noEntry().calculated()};
+    CFloatField fld_transfer {this, "fld_transfer", FieldOptions().code(59200).extra(1)};
+    CFloatField fld_carry {this, "fld_carry", FieldOptions().noEntry().calculated()};
 };

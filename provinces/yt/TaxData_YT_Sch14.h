@@ -23,13 +23,13 @@ public:
     // One asset row: class, inclusion rate (%), fraction, UCC, CCA, columns 4 + 5, eligible UCC.
     struct AssetRow
     {
-        CStringField c1 {0, "", 6, FileVersion::First};
-        CFloatField c2 {0.0, 0};
-        CFloatField c3 {0.0, 0};
-        CFloatField ucc {0.0, 0};
-        CFloatField cca {0.0, 0};
-        CFloatField c6 {0.0, 0};
-        CFloatField c7 {0.0, 0};
+        CStringField c1 {FieldOptions().maxLength(6)};
+        CFloatField c2 {};
+        CFloatField c3 {};
+        CFloatField ucc {};
+        CFloatField cca {};
+        CFloatField c6 {};
+        CFloatField c7 {};
 
         // Column 7 of the row.
         double calculate();
@@ -45,35 +45,31 @@ public:
     int Calculate01();
 
     // -1 not answered, 0 the first answer (yes), 1 the second (no).
-    CIntField fld_b63790 {this, "fld_b63790", 63790, -1, 0, 1, FileVersion::First};
+    CIntField fld_b63790 {this, "fld_b63790", FieldOptions().code(63790).extra(1).defaultValue(-1)};
     AssetRow m_mining[AssetRows];
     RegistrationPoint m_miningRowsHere {[this] {
         registerRows(m_mining, "fld_ming_");
     }};
-    CFloatField fld_mining_sum {
-        this, "fld_mining_sum", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_adjfactor {this, "fld_mining_adjfactor", 0.0, 0};
-    CFloatField fld_mining_line3 {
-        this, "fld_mining_line3", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_ptnr {this, "fld_mining_ptnr", 0.0, 0};
-    CFloatField fld_mining_egbl {
-        this, "fld_mining_egbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_rebatefactor {this, "fld_mining_rebatefactor", 0.0, 0};
-    CFloatField fld_F63856 {this, "fld_F63856", false, 0.0, 0, true, 0, 0, FileVersion::First};
+    CFloatField fld_mining_sum {this, "fld_mining_sum", FieldOptions().noEntry().calculated()};
+    CFloatField fld_mining_adjfactor {this, "fld_mining_adjfactor"};
+    CFloatField fld_mining_line3 {this, "fld_mining_line3", FieldOptions().noEntry().calculated()};
+    CFloatField fld_mining_ptnr {this, "fld_mining_ptnr"};
+    CFloatField fld_mining_egbl {this, "fld_mining_egbl", FieldOptions().noEntry().calculated()};
+    CFloatField fld_mining_rebatefactor {this, "fld_mining_rebatefactor"};
+    CFloatField fld_F63856 {this, "fld_F63856", FieldOptions().noEntry().calculated()};
     AssetRow m_general[AssetRows];
     RegistrationPoint m_generalRowsHere {[this] {
         registerRows(m_general, "fld_asset_");
     }};
-    CFloatField fld_asset_sum {
-        this, "fld_asset_sum", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_asset_ptnr {this, "fld_asset_ptnr", 0.0, 0};
+    CFloatField fld_asset_sum {this, "fld_asset_sum", FieldOptions().noEntry().calculated()};
+    CFloatField fld_asset_ptnr {this, "fld_asset_ptnr"};
     CFloatField fld_asset_totalegbl {
-        this, "fld_asset_totalegbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_mining_egbl1 {this, "fld_mining_egbl1", 0.0, 0};
+        this, "fld_asset_totalegbl", FieldOptions().noEntry().calculated()};
+    CFloatField fld_mining_egbl1 {this, "fld_mining_egbl1"};
     CFloatField fld_asset_netegbl {
-        this, "fld_asset_netegbl", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_asset_rebatefactor {this, "fld_asset_rebatefactor", 0.0, 0};
-    CFloatField fld_F63855 {this, "fld_F63855", false, 0.0, 0, true, 0, 0, FileVersion::First};
+        this, "fld_asset_netegbl", FieldOptions().noEntry().calculated()};
+    CFloatField fld_asset_rebatefactor {this, "fld_asset_rebatefactor"};
+    CFloatField fld_F63855 {this, "fld_F63855", FieldOptions().noEntry().calculated()};
 
 private:
     void registerRows(AssetRow (&rows)[AssetRows], const char *prefix);

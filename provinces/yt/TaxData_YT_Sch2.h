@@ -22,13 +22,13 @@ public:
     RegistrationPoint m_typedAgeFlagHere {[this] {
         registerTypedAgeFlag();
     }};
-    CFloatField fld_5902 {this, "fld_5902", true, 0.0, 59020, false, 0, 1, FileVersion::First};
-    CFloatField fld_5904 {this, "fld_5904", true, 0.0, 59040, false, 0, 1, FileVersion::First};
-    CFloatField fld_5905 {this, "fld_5905", true, 0.0, 59050, false, 0, 1, FileVersion::First};
-    CFloatField fld_5907 {this, "fld_5907", true, 0.0, 59070, false, 0, 1, FileVersion::First};
-    CFloatField fld_5909 {this, "fld_5909", true, 0.0, 59090, false, 0, 1, FileVersion::First};
-    CFloatField fld_SubTotal {this, "fld_SubTotal", false, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_SpTaxInc {0.0, 0};
+    CFloatField fld_5902 {this, "fld_5902", FieldOptions().code(59020).extra(1)};
+    CFloatField fld_5904 {this, "fld_5904", FieldOptions().code(59040).extra(1)};
+    CFloatField fld_5905 {this, "fld_5905", FieldOptions().code(59050).extra(1)};
+    CFloatField fld_5907 {this, "fld_5907", FieldOptions().code(59070).extra(1)};
+    CFloatField fld_5909 {this, "fld_5909", FieldOptions().code(59090).extra(1)};
+    CFloatField fld_SubTotal {this, "fld_SubTotal", FieldOptions().noEntry().calculated()};
+    CFloatField fld_SpTaxInc {};
     RegistrationPoint m_spouseLinesHere {[this] {
         registerSpouseLines(fld_SpTaxInc, "fld_SpTaxInc");
     }};

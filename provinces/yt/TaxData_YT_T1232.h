@@ -24,18 +24,18 @@ public:
 
     int Calculate01();
 
-    CStringField fld_name {this, "fld_name", 0, "", 80, FileVersion::First};
-    CStringField fld_SIN {this, "fld_SIN", 0, "", 12, FileVersion::First};
-    CStringField fld_addr {this, "fld_addr", 0, "", 120, FileVersion::First};
-    CStringField fld_year {this, "fld_year", 0, "", 10, FileVersion::First};
-    CFloatField fld_totalexp {this, "fld_totalexp", 0.0, 0};
-    CFloatField fld_line2 {this, "fld_line2", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line2_a {this, "fld_line2_a", 0.0, 0};
-    CFloatField fld_line3 {this, "fld_line3", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line3_a {this, "fld_line3_a", 0.0, 0};
-    CFloatField fld_line4 {this, "fld_line4", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line5 {this, "fld_line5", 0.0, 0};
-    CFloatField fld_line6 {this, "fld_line6", 0.0, 0};
-    CFloatField fld_line7 {this, "fld_line7", true, 0.0, 0, true, 0, 0, FileVersion::First};
-    CFloatField fld_line8 {this, "fld_line8", true, 0.0, 0, true, 0, 0, FileVersion::First};
+    CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(12)};
+    CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(120)};
+    CStringField fld_year {this, "fld_year", FieldOptions().maxLength(10)};
+    CFloatField fld_totalexp {this, "fld_totalexp"};
+    CFloatField fld_line2 {this, "fld_line2", FieldOptions().calculated()};
+    CFloatField fld_line2_a {this, "fld_line2_a"};
+    CFloatField fld_line3 {this, "fld_line3", FieldOptions().calculated()};
+    CFloatField fld_line3_a {this, "fld_line3_a"};
+    CFloatField fld_line4 {this, "fld_line4", FieldOptions().calculated()};
+    CFloatField fld_line5 {this, "fld_line5"};
+    CFloatField fld_line6 {this, "fld_line6"};
+    CFloatField fld_line7 {this, "fld_line7", FieldOptions().calculated()};
+    CFloatField fld_line8 {this, "fld_line8", FieldOptions().calculated()};
 };

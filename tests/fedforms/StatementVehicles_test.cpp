@@ -149,7 +149,9 @@ TEST_F(Vehicles, a_typed_rate_outlives_calculations_and_a_change_of_province)
 {
     // The second car was leased in Ontario by an Alberta business.
     vehicles.calculateVehicles(Province::AB);
-    vehicles.vehicle(2).salesTaxRate = 13;
+    // Typed as the page's edit stores it: the value, and the person's mark.
+    vehicles.vehicle(2).salesTaxRate.value = 13;
+    vehicles.vehicle(2).salesTaxRate.setTypedByPerson(true);
     vehicles.calculateVehicles(Province::AB);
     EXPECT_DOUBLE_EQ(vehicles.vehicle(2).salesTaxRate.value, 13);
     vehicles.calculateVehicles(Province::BC);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "EnumTypes.h"
+
+// A field's options, said by name where the field is declared:
+// `CFloatField fld_43700 {this, "fld_43700", FieldOptions().code(43700).calculated()}`. What is
+// not said is what a plain field is: typed by the person, no code, no attribute, stored in every
+// version, starting at 0 or an empty text.
+class FieldOptions
+{
+public:
+    // The code the filing data, the checks and the print know the line by.
+    constexpr FieldOptions code(int lineCode) const
+    {
+        FieldOptions options = *this;
+        options.m_code = lineCode;
+        return options;
+    }
+    // Not an entry of the person's: the page shows it only.
+    constexpr FieldOptions noEntry() const
+    {
+        FieldOptions options = *this;
+        options.m_entry = false;
+        return options;
+    }
+    // Written by the calculation.
+    constexpr FieldOptions calculated() const
+    {
+        FieldOptions options = *this;
+        options.m_calc = true;
+        return options;
+    }
+    // FieldAttr: what the prior-year roll-over does with it.
+    constexpr FieldOptions attr(ENUMTYPE_FIELD_ATTR attribute) const
+    {
+        FieldOptions options = *this;
+        options.m_attr = attribute;
+        return options;
+    }
+    constexpr FieldOptions extra(int value) const
+    {
+        FieldOptions options = *this;
+        options.m_extra = value;
+        return options;
+    }
+    // The first file version whose record stores the field.
+    constexpr FieldOptions storedSince(unsigned version) const
+    {
+        FieldOptions options = *this;
+        options.m_since = version;
+        return options;
+    }
+    // What a new record holds: an amount, a count, a code or a box's 0 or 1.
+    constexpr FieldOptions defaultValue(double value) const
+    {
+        FieldOptions options = *this;
+        options.m_default = value;
+        return options;
+    }
+    // What a new record holds in a text field.
+    constexpr FieldOptions defaultText(const char *text) const
+    {
+        FieldOptions options = *this;
+        options.m_defaultText = text;
+        return options;
+    }
+    // The most characters a text field keeps; 0 for no bound.
+    constexpr FieldOptions maxLength(int characters) const
+    {
+        FieldOptions options = *this;
+        options.m_maxLength = characters;
+        return options;
+    }
+
+    constexpr int lineCode() const { return m_code; }
+    constexpr bool isEntry() const { return m_entry; }
+    constexpr bool isCalc() const { return m_calc; }
+    constexpr ENUMTYPE_FIELD_ATTR attribute() const { return m_attr; }
+    constexpr int extraValue() const { return m_extra; }
+    constexpr unsigned since() const { return m_since; }
+    constexpr double defaultNumber() const { return m_default; }
+    constexpr const char *defaultTextValue() const { return m_defaultText; }
+    constexpr int maxLengthValue() const { return m_maxLength; }
+
+private:
+    int m_code = 0;
+    bool m_entry = true;
+    bool m_calc = false;
+    ENUMTYPE_FIELD_ATTR m_attr = FieldAttr::Normal;
+    int m_extra = 0;
+    unsigned m_since = FileVersion::First;
+    double m_default = 0.0;
+    const char *m_defaultText = "";
+    int m_maxLength = 0;
+};
