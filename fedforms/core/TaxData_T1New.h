@@ -559,9 +559,6 @@ public:
     CFloatField fld_221 {this, "fld_221", 0.0, 221};
     CFloatField fld_222 {this, "fld_222", 0.0, 22200};
     CFloatField fld_22215 {this, "fld_22215", 0.0, 22215};
-    // Schedule 10's deductible share of the PPIP premiums on self-employment; stored from the
-    // version that brought it.
-    CFloatField fld_223 {this, "fld_223", false, 0.0, 22300, true, 0, 0, FileVersion::V66090};
     CFloatField fld_22230 {this, "fld_22230", 0.0, 22230};
     CFloatField fld_224 {this, "fld_224", 0.0, 22400};
     CFloatField fld_229 {this, "fld_229", 0.0, 22900};
@@ -797,6 +794,9 @@ public:
     CFloatField fld_ws_6783 {this, "fld_ws_6783", 0.0, 0};
     CFloatField fld_ws_6784 {this, "fld_ws_6784", 0.0, 0};
     CFloatField fld_ws_6786 {this, "fld_ws_6786", 0.0, 0};
+    // Line 22300, Schedule 10's deductible share of the PPIP premiums on self-employment: last,
+    // stored from the version that brought it.
+    CFloatField fld_223 {this, "fld_223", false, 0.0, 22300, true, 0, 0, FileVersion::V66090};
 
     // Worksheets, named by their keys; stored after the fields, in this order.
     OwnWorksheet<DataWSTpEmail> fld_ws_TPEmail {this, "fld_ws_TPEmail"};
