@@ -527,7 +527,8 @@ constexpr unsigned V66088 = 66088;
 // T5013 box_placeOfBusiness; T1 logging worksheet fld_logging_qc_income and fld_logging_qc_tax
 // (a row a province); T4 box_22_allowance; the person's marks of Schedule 3's extra share rows
 constexpr unsigned V66089 = 66089;
-// the person's marks of the T1 medical-expense block's rows follow its dependant records
+// the person's marks of the T1 medical-expense block's rows follow its dependant records; T1
+// fld_223 (line 22300)
 constexpr unsigned V66090 = 66090;
 } // namespace FileVersion
 

@@ -116,9 +116,9 @@ CString fullName(const TaxData_T1New &t1)
     return name;
 }
 
-// Lines 31210 and 31215 (Schedule 10): a resident of Quebec on December 31 owes PPIP premiums on
-// self-employment and on employment outside Quebec; nobody else has these lines. A typed line
-// stands.
+// Lines 22300, 31210 and 31215 (Schedule 10): a resident of Quebec on December 31 owes PPIP
+// premiums on self-employment and on employment outside Quebec; nobody else has these lines. A
+// typed 31210 or 31215 stands; 22300 is the form's share of the premium, whatever 31215 holds.
 void takePpipPremiumsPayable(
     TaxData_T1New &t1, const STRUCT_SLIPDATA_CALCULATION &slips, bool quebecResident)
 {
@@ -129,6 +129,7 @@ void takePpipPremiumsPayable(
             slips.T4_box14,
             slips.T4_box14_outsideQC});
     }
+    t1.fld_223 = lines.deductionOnSelfEmployment;
     if (!t1.fld_376.typedByPerson())
         t1.fld_376 = lines.creditOnEmployment;
     if (!t1.fld_378.typedByPerson())
@@ -1330,8 +1331,8 @@ void IndividualTaxData::step5LossCarryBackSheltersAndDeposit(Step5State &st)
         if (!t1a->fld_a1_overwrite.value)
             t1a->fld_a1 = t1->fld_208.value + t1->fld_PensionSplitDeduction.value
                 + t1->fld_213.value + t1->fld_214.value + t1->fld_215.value + t1->fld_219.value
-                + t1->fld_220.value + t1->fld_222.value + t1->fld_22215.value + t1->fld_232.value
-                + t1->fld_235.value;
+                + t1->fld_220.value + t1->fld_222.value + t1->fld_22215.value + t1->fld_223.value
+                + t1->fld_232.value + t1->fld_235.value;
         auto *sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
         const double gains = sch3 ? sch3->fld_19900.value : 0.0;
         t1a->fld_k = isPositiveAmount(gains) ? 0.0 : -gains;

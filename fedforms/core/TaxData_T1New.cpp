@@ -974,8 +974,9 @@ double deductionsWithoutChildCare(const TaxData_T1New &t1)
     return t1.fld_207.value + t1.fld_208.value + t1.fld_20805.value
         + t1.fld_PensionSplitDeduction.value + t1.fld_212.value + t1.fld_213.value
         + t1.fld_215.value + t1.fld_217.value + t1.fld_219.value + t1.fld_220.value
-        + t1.fld_221.value + t1.fld_222.value + t1.fld_22215.value + t1.fld_22230.value
-        + t1.fld_224.value + t1.fld_229.value + t1.fld_231.value + t1.fld_232.value;
+        + t1.fld_221.value + t1.fld_222.value + t1.fld_22215.value + t1.fld_223.value
+        + t1.fld_22230.value + t1.fld_224.value + t1.fld_229.value + t1.fld_231.value
+        + t1.fld_232.value;
 }
 
 } // namespace
@@ -2457,6 +2458,7 @@ void TaxData_T1New::WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &
     NETFILE_DOLLAR_FIELD_Func(22100, fld_221, param);
     NETFILE_DOLLARCENT_VALUE_Func(22200, fld_222.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(22215, fld_22215.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(22300, fld_223.value, param);
     NETFILE_DOLLAR_FIELD_Func(22400, fld_224, param);
     NETFILE_DOLLAR_FIELD_Func(22900, fld_229, param);
     NETFILE_DOLLAR_FIELD_Func(23100, fld_231, param);

@@ -799,6 +799,11 @@ public:
     CFloatField fld_ws_6783 {this, "fld_ws_6783"};
     CFloatField fld_ws_6784 {this, "fld_ws_6784"};
     CFloatField fld_ws_6786 {this, "fld_ws_6786"};
+    // Line 22300, Schedule 10's deductible share of the PPIP premiums on self-employment: last,
+    // stored from the version that brought it.
+    CFloatField fld_223 {this,
+        "fld_223",
+        FieldOptions().code(22300).noEntry().calculated().storedSince(FileVersion::V66090)};
 
     // Worksheets, named by their keys; stored after the fields, in this order.
     OwnWorksheet<DataWSTpEmail> fld_ws_TPEmail {this, "fld_ws_TPEmail"};

@@ -143,18 +143,24 @@ TEST_F(BatchModeRun, missing_and_damaged_returns_are_reported_and_the_run_goes_o
 
     EXPECT_EQ(
         BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
-    const auto nothing = [](const char *name, qint64 size) {
+    const auto nothing = [](const char *name, qint64 size, const char *more = "") {
         return QStringLiteral("%1\nreturn file read error, read error -1: the file of %2 "
                               "ends, or is damaged, before the T1 of a return is whole, so "
-                              "nothing of it is read\n\n")
+                              "nothing of it is read%3\n\n")
             .arg(QLatin1String(name))
             .arg(size == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(size))
+            .arg(QLatin1String(more))
             .toStdString();
     };
+    // Read by the older version's layout, the T1's fields are out of step, and the first that
+    // cannot be an amount is named.
+    const char *const outOfStep = ". An amount of the record of form T1 is out of range. An "
+                                  "amount must be less than 1,000,000,000,000 in size. Nothing "
+                                  "of that record is read.";
     EXPECT_EQ(result().toStdString(),
         "missing.r23\ncannot find return file\n\n" + nothing("cut.r23", bytes.size() / 2)
             + nothing("empty.r23", 0) + nothing("one.r23", 1) + nothing("head.r23", 40)
-            + nothing("noform.r23", 100) + nothing("older.r23", bytes.size())
+            + nothing("noform.r23", 100) + nothing("older.r23", bytes.size(), outOfStep)
             + nothing("result.r23", resultAlone.size())
             + "a.r23\n[Total Income]=2000.00 [Net Income]=2000.00 [Taxable Income]=2000.00 "
               "[Refund]=1000.00\n\n");

@@ -1646,7 +1646,7 @@ TEST_F(CFamilyTaxDataFile, a_file_that_holds_no_whole_t1_reads_nothing)
     ASSERT_EQ(loadFromBytes(family, whole), 0);
     const int t1End = formRecordEnd(whole, family, Form::T1);
     ASSERT_EQ(formRecordEnd(whole, family, Form::T1KS), 3219);
-    ASSERT_EQ(t1End, 8551);
+    ASSERT_EQ(t1End, 8559);
     for (int cut = 0; cut < t1End; ++cut) {
         CFamilyTaxData read(MultiProvsTaxMgrMode_File);
         ASSERT_EQ(loadFromBytes(read, whole.left(cut)), CFamilyTaxData::FileDamaged) << cut;
@@ -1671,14 +1671,19 @@ TEST_F(CFamilyTaxDataFile, a_file_that_holds_no_whole_t1_reads_nothing)
         qToLittleEndian<quint32>(version, bytes.data());
         return bytes;
     };
+    // Read by an older version's layout the T1's fields are out of step: the first that cannot
+    // be an amount is named.
+    const std::string outOfStep = "An amount of the record of form T1 is out of range. An amount "
+                                  "must be less than 1,000,000,000,000 in size. Nothing of that "
+                                  "record is read.";
     const struct
     {
         const char *name;
         QByteArray bytes;
         std::string refusal;
     } rows[] = {
-        {"a whole return under the header of 66084", withVersion(FileVersion::V66084), ""},
-        {"a whole return under the header of 66086", withVersion(FileVersion::V66086), ""},
+        {"a whole return under the header of 66084", withVersion(FileVersion::V66084), outOfStep},
+        {"a whole return under the header of 66086", withVersion(FileVersion::V66086), outOfStep},
         {"a whole record of no forms", fileWithoutT1(FileVersion::Current, {}), ""},
         {"its one form refused",
             fileWithoutT1(FileVersion::Current, {{Form::T1M, 120, 0, &moving}}),

@@ -208,6 +208,9 @@ TEST(QuebecResident, a_typed_ppip_line_stands)
     family.Calculate(-1, nullptr);
     EXPECT_NEAR(t1Of(filer)->fld_375.value, 250.0, cent);
     EXPECT_NEAR(t1Of(filer)->fld_378.value, 120.0, cent);
+    // Line 22300 is Schedule 10's share of the premium, which the typed 31215 does not change:
+    // line 7 31,000 x 0.878 % = 272.18, line 9 119.04.
+    EXPECT_NEAR(t1Of(filer)->fld_223.value, 119.04, cent);
 }
 
 // The QPP and the CPP of a resident of Quebec are settled on the Quebec return: an overpayment
@@ -220,10 +223,10 @@ TEST(QuebecResident, a_typed_ppip_line_stands)
 //   A business in Montreal of 40,000, its QPP at the Quebec plan's self-employed rate 12.8 %:
 //   (40,000 - 3,500) x 12.8 % = 4,672.00, paid on the Quebec return (42100 0), of which the base
 //   contribution (5.4 of the 6.4 points) 3,942.00 and the first additional 730.00. Line 31000
-//   half the base, 1,971.00; line 22200 the other half and the first additional, 2,701.00. Net
-//   income 37,299 (the T1 has no line 22300 for the deductible PPIP share): tax 5,594.85;
-//   credits (15,000 + 1,971 + the PPIP of line 31215, 197.60) x 15 % = 2,575.29; 42900
-//   3,019.56; 44000 498.23; balance owing 3,019.56 - 498.23 = 2,521.33.
+//   half the base, 1,971.00; line 22200 the other half and the first additional, 2,701.00.
+//   Schedule 10: line 7 40,000 x 0.878 % = 351.20, line 9 (line 22300) 153.60, 31215 197.60.
+//   Net income 40,000 - 2,701.00 - 153.60 = 37,145.40: tax 5,571.81; credits (15,000 + 1,971 +
+//   197.60) x 15 % = 2,575.29; 42900 2,996.52; 44000 494.43; balance owing 2,502.09.
 TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
 {
     {
@@ -256,9 +259,12 @@ TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
         EXPECT_NEAR(t1->fld_310.value, 1971.00, cent); // line 31000
         EXPECT_NEAR(t1->fld_222.value, 2701.00, cent); // line 22200
         EXPECT_NEAR(t1->fld_378.value, 197.60, cent); // line 31215
-        EXPECT_NEAR(t1->fld_429.value, 3019.56, cent); // line 42900
-        EXPECT_NEAR(t1->fld_440.value, 498.23, cent); // line 44000
-        EXPECT_NEAR(t1->fld_485.value, 2521.33, cent); // line 48500
+        EXPECT_NEAR(t1->fld_223.value, 153.60, cent); // line 22300
+        EXPECT_NEAR(t1->fld_233.value, 2854.60, cent); // line 23300
+        EXPECT_NEAR(t1->fld_236.value, 37145.40, cent); // line 23600
+        EXPECT_NEAR(t1->fld_429.value, 2996.52, cent); // line 42900
+        EXPECT_NEAR(t1->fld_440.value, 494.43, cent); // line 44000
+        EXPECT_NEAR(t1->fld_485.value, 2502.09, cent); // line 48500
     }
 }
 
@@ -266,9 +272,9 @@ TEST(QuebecResident, the_qpp_is_settled_on_the_quebec_return)
 // employment, 0.878 % on self-employment, of which 43.736 % is the line 22300 deduction and the
 // rest line 31215; nothing below 2,000 of working income).
 //   Business 40,000: line 7 40,000 x 0.878 % = 351.20; line 9 351.20 x 43.736 % = 153.60;
-//   31215 351.20 - 153.60 = 197.60.
+//   31215 351.20 - 153.60 = 197.60; line 9 is line 22300.
 //   T4 in Quebec 60,000 and business 40,000: line 4 91,000 - 60,000 = 31,000; line 7
-//   272.18; line 9 119.04; 31215 153.14. The employer withheld the PPIP: 31210 0.
+//   272.18; line 9 (22300) 119.04; 31215 153.14. The employer withheld the PPIP: 31210 0.
 //   T4 in Ontario 50,000: Part B 50,000 x 0.494 % = 247.00 on 31210.
 //   T4 in Quebec 30,000 and in Ontario 70,000: 91,000 - 30,000 = 61,000 of the 70,000 owe it,
 //   31210 301.34.
@@ -283,22 +289,37 @@ TEST(QuebecResident, ppip_premiums_payable_on_income_no_employer_withheld_them_f
         const char *why;
         ENUMTYPE_PROVINCE residence;
         double t4InQuebec, t4InOntario, business;
-        double line31210, line31215;
+        double line31210, line31215, line22300;
     } cases[] = {
-        {"business", Province::QC, 0.0, 0.0, 40000.0, 0.0, 197.60},
-        {"employment in Quebec and a business", Province::QC, 60000.0, 0.0, 40000.0, 0.0, 153.14},
-        {"employment in Ontario", Province::QC, 0.0, 50000.0, 0.0, 247.00, 0.0},
-        {"employment in and outside Quebec", Province::QC, 30000.0, 70000.0, 0.0, 301.34, 0.0},
-        {"employment in Ontario above the maximum", Province::QC, 0.0, 95000.0, 0.0, 449.54, 0.0},
+        {"business", Province::QC, 0.0, 0.0, 40000.0, 0.0, 197.60, 153.60},
+        {"employment in Quebec and a business",
+            Province::QC,
+            60000.0,
+            0.0,
+            40000.0,
+            0.0,
+            153.14,
+            119.04},
+        {"employment in Ontario", Province::QC, 0.0, 50000.0, 0.0, 247.00, 0.0, 0.0},
+        {"employment in and outside Quebec", Province::QC, 30000.0, 70000.0, 0.0, 301.34, 0.0, 0.0},
+        {"employment in Ontario above the maximum",
+            Province::QC,
+            0.0,
+            95000.0,
+            0.0,
+            449.54,
+            0.0,
+            0.0},
         {"employment in Ontario and a business",
             Province::QC,
             0.0,
             60000.0,
             40000.0,
             296.40,
-            153.14},
-        {"a business below 2,000", Province::QC, 0.0, 0.0, 1500.0, 0.0, 0.0},
-        {"a resident of Ontario", Province::ON, 0.0, 0.0, 40000.0, 0.0, 0.0},
+            153.14,
+            119.04},
+        {"a business below 2,000", Province::QC, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0},
+        {"a resident of Ontario", Province::ON, 0.0, 0.0, 40000.0, 0.0, 0.0, 0.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -316,6 +337,7 @@ TEST(QuebecResident, ppip_premiums_payable_on_income_no_employer_withheld_them_f
         TaxData_T1New *t1 = t1Of(filer);
         EXPECT_NEAR(t1->fld_376.value, c.line31210, cent); // line 31210
         EXPECT_NEAR(t1->fld_378.value, c.line31215, cent); // line 31215
+        EXPECT_NEAR(t1->fld_223.value, c.line22300, cent); // line 22300
     }
 }
 

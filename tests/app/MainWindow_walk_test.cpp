@@ -460,6 +460,7 @@ void expectT1TotalsOfPrintedLines(const TaxData_T1New &t1)
                     "fld_221",
                     "fld_222",
                     "fld_22215",
+                    "fld_223",
                     "fld_22230",
                     "fld_224",
                     "fld_229",

@@ -55,6 +55,8 @@ STEP3 = [
     Amount('fld_22215', '(complete Schedule 8 or Form RC381)(max '
                         f'{dollars(CPP_ENHANCED_MAXIMUM)})', code='22215+', line='48',
            state=CALCULATED),
+    Caption('Deduction for PPIP premiums on self-employment income'),
+    Amount('fld_223', '(complete Schedule 10)', code='22300+', state=CALCULATED),
     Amount('fld_224', 'Exploration and development expenses (attach Form T1229)', code='22400+',
            line='49', state=CALCULATED),
     Amount('fld_229', 'Other employment expenses', code='22900+', line='50', state=CALCULATED),
