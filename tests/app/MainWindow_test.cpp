@@ -899,6 +899,53 @@ TEST_F(MainWindowTest, ctrl_s_saves_the_shown_return)
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
 }
 
+// A section 217 return with other income on line 13000: Save writes the file at once and asks
+// nothing, and closing it with a change saves on Yes. The warning about line 13000 belongs to
+// Validate's warnings, not to a save.
+TEST_F(MainWindowTest, a_section_217_return_with_line_13000_is_saved_by_save_and_by_yes_at_close)
+{
+    RecordingMessageHandler handler;
+    auto *family = new CFamilyTaxData(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::Section217);
+    CTaxData_Form *t4a = filer->NewSlipData(Slip::T4A, 0, 0)->data;
+    ASSERT_TRUE(setAmount(t4a, "box_16", 20000.0));
+    ASSERT_TRUE(setAmount(t4a, "box_28", 5000.0));
+    family->Calculate(-1, nullptr);
+    auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
+    ASSERT_NE(t1, nullptr);
+    ASSERT_DOUBLE_EQ(t1->fld_130.value, 5000.0);
+    window->_presentAReturn(-1, nullptr, family);
+    window->setSaveNameAsker([&](const QString &) { return path("s217.r23"); });
+
+    const auto otherIncomeOf = [](const QString &file) {
+        int code = -1;
+        std::unique_ptr<CFamilyTaxData> opened(
+            CFamilyTaxData::serializeFromFile(CString(file), code));
+        if (!opened || code != 0)
+            return -1.0;
+        const auto *saved = dynamic_cast<TaxData_T1New *>(
+            opened->_getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(Form::T1, false));
+        return saved ? saved->fld_130.value : -1.0;
+    };
+
+    act("actionSave_Return")->trigger();
+    EXPECT_TRUE(messagesOf(handler, "question").isEmpty());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+    EXPECT_DOUBLE_EQ(otherIncomeOf(path("s217.r23")), 5000.0);
+
+    // As an edit on the slip's page is calculated.
+    ASSERT_TRUE(setAmount(t4a, "box_28", 6000.0));
+    window->currentReturnWindow()->calculateReturn();
+    handler.calls.clear();
+    handler.questionAnswer = QMessageBox::Yes;
+    act("actionClose_Return")->trigger();
+    ASSERT_EQ(messagesOf(handler, "question").size(), 1);
+    EXPECT_TRUE(messagesOf(handler, "question").front().contains(QLatin1String("save it")));
+    EXPECT_TRUE(window->returnWindows().isEmpty());
+    EXPECT_DOUBLE_EQ(otherIncomeOf(path("s217.r23")), 6000.0);
+}
+
 // Each menu opens from the keyboard: Alt and the underlined letter of its title, no two alike.
 TEST_F(MainWindowTest, each_menu_opens_with_alt_and_its_own_letter)
 {
