@@ -6,6 +6,7 @@
 #include "WorksheetAmounts.h"
 
 #include <iterator>
+#include <limits>
 
 CSlipData_T4::CSlipData_T4()
     : CTaxData_Form(Slip::T4)
@@ -31,6 +32,18 @@ int CSlipData_T4::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent)
     return 1;
 }
 
+double CSlipData_T4::ppipPremiumsBound() const
+{
+    if (box_prov.value != Province::QC)
+        return 0.0;
+    // As Calculate02 bounds the slip's other amounts by box 14.
+    const int code = box_29.value;
+    const bool grossElsewhere = code >= 0 && code <= 2;
+    if (!grossElsewhere && !box_fisher_related.IsChecked() && box_71.IsZero() && box_88.IsZero())
+        return box_14.value;
+    return std::numeric_limits<double>::infinity();
+}
+
 void CSlipData_T4::GetDisplayName(CString &name)
 {
     if (box_name.IsEmptyIfRemoveBlank())
@@ -48,8 +61,8 @@ int CSlipData_T4::Calculate02()
     } else {
         box_tax_quebec = 0.0;
         box_17 = 0.0;
-        box_55 = 0.0;
     }
+    capAt(box_55, ppipPremiumsBound());
 
     const bool cppExempt = box_cpp_exempted.IsChecked();
     const bool eiExempt = box_ei_exempted.IsChecked();
@@ -90,7 +103,6 @@ int CSlipData_T4::Calculate02()
             capAt(box_30, box_14.value);
             capAt(box_40, box_14.value);
             capAt(box_43, box_14.value);
-            capAt(box_55, box_14.value);
         }
         if (!cppExempt) {
             capAt(box_16, box_26.value);

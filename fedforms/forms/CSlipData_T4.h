@@ -33,6 +33,9 @@ public:
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     // Exempt employment income of an Indian employee (box 71); the return then needs form T90.
     bool containIndianItem() const;
+    // The most box 55 keeps of what is entered: nothing outside Quebec, box 14 where the slip's
+    // amounts are bounded by it, else no bound.
+    double ppipPremiumsBound() const;
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
     CFloatField box_14 {this, "box_14", FieldOptions().code(14)};

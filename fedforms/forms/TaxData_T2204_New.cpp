@@ -88,12 +88,11 @@ CString TaxData_T2204_New::ppipAskedOf(const CTaxData_Form &slip) const
 {
     if (!reportsPpip() || !isPositiveAmount(creditablePremiums()) || !isZeroAmount(m_ppipPremiums))
         return CString();
-    // Employment in Quebec as the calculation counts it: Quebec the province of employment, or
-    // QPP contributions.
+    // Employment in Quebec as the calculation counts it (income or QPP contributions), on a slip
+    // whose box 55 keeps what the person then enters there.
     const auto *t4 = recordCast<const CSlipData_T4>(&slip);
-    if (!t4
-        || !((t4->box_prov.value == Province::QC && isPositiveAmount(t4->box_14.value))
-            || isPositiveAmount(t4->box_17.value)))
+    if (!t4 || !isPositiveAmount(t4->ppipPremiumsBound())
+        || !(isPositiveAmount(t4->box_14.value) || isPositiveAmount(t4->box_17.value)))
         return CString();
     return "Please enter the PPIP premiums of your employment in Quebec in box 55 of this T4 slip.";
 }

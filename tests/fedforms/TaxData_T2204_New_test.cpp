@@ -65,9 +65,10 @@ TEST(TaxData_T2204_New, the_overpayment_is_what_was_deducted_above_the_required_
 }
 
 // Quebec employment with no PPIP premiums on any T4: each T4 of that employment (province of
-// employment Quebec, or QPP contributions) is asked for its box 55, where the person goes to
-// enter it; the form itself says nothing. A T4 of another province is not asked, nor any T4 once
-// a box 55 holds premiums or the return reports no Quebec employment.
+// employment Quebec, with income or QPP contributions) is asked for its box 55, where the person
+// goes to enter it; the form itself says nothing. Not asked: a T4 of another province (its box 55
+// takes no entry), a Quebec T4 whose box 55 keeps nothing (bounded by a box 14 of 0), and any T4
+// once a box 55 holds premiums or the return reports no Quebec employment.
 TEST(TaxData_T2204_New, quebec_employment_without_ppip_premiums_asks_each_quebec_t4_for_box_55)
 {
     TaxData_T2204_New form;
@@ -83,17 +84,37 @@ TEST(TaxData_T2204_New, quebec_employment_without_ppip_premiums_asks_each_quebec
     CSlipData_T4 quebec;
     quebec.box_prov = Province::QC;
     quebec.box_14 = 15000;
+    // QPP on earnings reported in box 81 (code 11), box 14 left empty: box 55 is not bounded.
     CSlipData_T4 qpp;
-    qpp.box_prov = Province::ON;
+    qpp.box_prov = Province::QC;
+    qpp.box_29 = 0;
+    qpp.box_29_code11_grossincome = 15000;
     qpp.box_17 = 600;
-    CSlipData_T4 ontario;
-    ontario.box_prov = Province::ON;
-    ontario.box_14 = 15000;
     const CString asked("Please enter the PPIP premiums of your employment in Quebec in box 55 "
                         "of this T4 slip.");
     EXPECT_EQ(form.ppipAskedOf(quebec), asked);
     EXPECT_EQ(form.ppipAskedOf(qpp), asked);
-    EXPECT_TRUE(form.ppipAskedOf(ontario).IsEmpty());
+    // What the person then types in the asked box stands through the slip's calculation.
+    for (CSlipData_T4 *slip : {&quebec, &qpp}) {
+        slip->box_55 = 75.30;
+        slip->Calculate02();
+        EXPECT_DOUBLE_EQ(slip->box_55.value, 75.30);
+    }
+
+    CSlipData_T4 ontario;
+    ontario.box_prov = Province::ON;
+    ontario.box_14 = 15000;
+    CSlipData_T4 ontarioQpp;
+    ontarioQpp.box_prov = Province::ON;
+    ontarioQpp.box_17 = 600;
+    // QPP on pensionable earnings typed over box 26, box 14 empty: box 55 is bounded by it.
+    CSlipData_T4 noIncome;
+    noIncome.box_prov = Province::QC;
+    noIncome.box_bOverwrite_box_26 = 1;
+    noIncome.box_26 = 15000;
+    noIncome.box_17 = 600;
+    for (CSlipData_T4 *slip : {&ontario, &ontarioQpp, &noIncome})
+        EXPECT_TRUE(form.ppipAskedOf(*slip).IsEmpty());
     EXPECT_TRUE(form.ppipAskedOf(form).IsEmpty());
 
     form.m_ppipPremiums = 148.2;
