@@ -50,8 +50,6 @@ struct FederalYear
     // Line 33099: the share of net income and the floor that reduce the expenses.
     double medicalRate = 0.0;
     double medicalFloor = 0.0;
-    // Line 37500: the most paid as Quebec parental insurance premiums.
-    double ppipMaximum = 0.0;
     // Schedule 12 (line 31285): the most claimed in a year for the renovations of one dwelling.
     double homeAccessibilityLimit = 0.0;
 
@@ -195,6 +193,9 @@ struct FederalYear
         double employeeRate = 0.0;
         double selfEmployedRate = 0.0;
         double selfEmployedDeductibleShare = 0.0;
+        // Line 37500: the most an employee pays, the maximum insurable earnings at the employee's
+        // rate.
+        double employeeMaximum = 0.0;
     } ppip {};
 
     // -- The benefit estimates of the tax summary. A return sets the payments of the benefit year

@@ -22,8 +22,6 @@ constexpr FederalYear FederalYear2023 = {
     .careThreshold = 3221.0,
     .medicalRate = 0.03,
     .medicalFloor = 2635.0,
-    // 91,000 of insurable earnings at 0.494 %.
-    .ppipMaximum = 449.54,
     .homeAccessibilityLimit = 20000.0,
     .moneyPurchaseLimit = 31560.0,
     .smallBusinessSharesLifetimeLimit = 971190.0,
@@ -67,6 +65,8 @@ constexpr FederalYear FederalYear2023 = {
         .employeeRate = 0.00494,
         .selfEmployedRate = 0.00878,
         .selfEmployedDeductibleShare = 0.43736,
+        // 91,000 at 0.494 %.
+        .employeeMaximum = 449.54,
     },
     // The CRA's GST/HST credit payments chart, its CCB calculation sheet and its child disability
     // benefit table for July 2024 to June 2025 (2023 base year).

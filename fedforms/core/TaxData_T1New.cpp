@@ -1509,7 +1509,7 @@ int TaxData_T1New::CalculateField350AndField410_414()
     resetNegative(fld_319);
     // line 37500: the year's maximum PPIP premium; premiums are never negative
     resetNegative(fld_375);
-    capAt(fld_375, year.ppipMaximum);
+    capAt(fld_375, year.ppip.employeeMaximum);
     // line 31260: Canada employment amount
     limitTo(fld_CAN_emp_amt, year.canadaEmploymentAmount);
     fld_31220 = fld_ws_b31220.IsChecked() ? 3000.0 : 0.0;

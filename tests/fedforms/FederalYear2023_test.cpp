@@ -49,7 +49,7 @@ std::vector<Figure> publishedFigures()
         {"care threshold", y.careThreshold, 3221.0},
         {"medical rate", y.medicalRate, 0.03},
         {"medical floor", y.medicalFloor, 2635.0},
-        {"PPIP maximum", y.ppipMaximum, 449.54},
+        {"PPIP maximum", y.ppip.employeeMaximum, 449.54},
         {"home accessibility limit", y.homeAccessibilityLimit, 20000.0},
         {"money purchase limit", y.moneyPurchaseLimit, 31560.0},
         {"small business shares lifetime limit", y.smallBusinessSharesLifetimeLimit, 971190.0},
