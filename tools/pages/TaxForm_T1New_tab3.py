@@ -64,7 +64,7 @@ STEP3 = [
            state=CALCULATED),
     Amount('fld_232', 'Other deductions', code='23200+', line='52', specify='fld_232_specify',
            state=CALCULATED),
-    Total('fld_233', 'Add lines 35 to 52.', code='23300=', copy='fld_233_1', marks='=>', line='53'),
+    Total('fld_233', 'Add lines 35 to 52 and line 22300.', code='23300=', copy='fld_233_1', marks='=>', line='53'),
     Heading('Net income before adjustments', points=10),
     Amount('fld_234', 'Line 34 minus line 53 (if negative, enter 0)', code='23400=',
            state=CALCULATED, line='54'),
