@@ -210,9 +210,7 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, radio_buttons_store_their_ids_and_status_sta
         {"fld_FileStatus_0", "fld_FileStatus_3", "fld_ConfirmCode", "fld_FileDate"})
         EXPECT_TRUE(page->findChild<QWidget *>(name)->isEnabled()) << name;
 
-    const std::pair<const char *, int> clicks[] = {{"fld_490_0", 0},
-        {"fld_490_1", 1},
-        {"fld_FileStatus_0", 0},
+    const std::pair<const char *, int> clicks[] = {{"fld_FileStatus_0", 0},
         {"fld_FileStatus_1", 1},
         {"fld_FileStatus_2", 2},
         {"fld_FileStatus_3", 3}};
@@ -220,10 +218,20 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, radio_buttons_store_their_ids_and_status_sta
         SCOPED_TRACE(name);
         calcs.clear();
         page->radio(name)->click();
-        CIntField &field = QString(name).startsWith("fld_490") ? t1.fld_490 : t1.fld_FileStatus;
-        EXPECT_EQ(field.value, id);
+        EXPECT_EQ(t1.fld_FileStatus.value, id);
         ASSERT_EQ(calcs.size(), 1u);
-        EXPECT_EQ(calcs.front(), &field);
+        EXPECT_EQ(calcs.front(), &t1.fld_FileStatus);
+    }
+    // Line 49000 is the calculation's: its buttons take no click and no Tab stop.
+    for (const char *name : {"fld_490_0", "fld_490_1"}) {
+        SCOPED_TRACE(name);
+        calcs.clear();
+        QRadioButton *button = page->radio(name);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(t1.fld_490.value, -1);
+        EXPECT_TRUE(calcs.empty());
     }
 }
 

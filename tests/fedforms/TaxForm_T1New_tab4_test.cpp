@@ -246,21 +246,32 @@ TEST_F(TaxForm_T1New_tab4Test, one_edit_asks_for_one_calculation_and_the_reload_
     EXPECT_EQ(calcs.size(), 1u);
 }
 
-TEST_F(TaxForm_T1New_tab4Test, radio_buttons_store_their_ids)
+// Line 49000 is the calculation's (it answers "not answered" on every calculation): its buttons
+// take no click and no Tab stop.
+TEST_F(TaxForm_T1New_tab4Test, radio_buttons_store_their_ids_and_line_49000_takes_no_click)
 {
     t1.fld_bSetStatus = 1;
     page->syncData();
 
     const std::pair<const char *, int> clicks[]
-        = {{"fld_490_0", 0}, {"fld_490_1", 1}, {"fld_FileStatus_0", 0}, {"fld_FileStatus_3", 3}};
+        = {{"fld_FileStatus_0", 0}, {"fld_FileStatus_3", 3}};
     for (const auto &[name, id] : clicks) {
         SCOPED_TRACE(name);
         calcs.clear();
         page->radio(name)->click();
-        CIntField &field = QString(name).startsWith("fld_490") ? t1.fld_490 : t1.fld_FileStatus;
-        EXPECT_EQ(field.value, id);
+        EXPECT_EQ(t1.fld_FileStatus.value, id);
         ASSERT_EQ(calcs.size(), 1u);
-        EXPECT_EQ(calcs.front(), &field);
+        EXPECT_EQ(calcs.front(), &t1.fld_FileStatus);
+    }
+    for (const char *name : {"fld_490_0", "fld_490_1"}) {
+        SCOPED_TRACE(name);
+        calcs.clear();
+        QRadioButton *button = page->radio(name);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(t1.fld_490.value, -1);
+        EXPECT_TRUE(calcs.empty());
     }
 }
 
@@ -273,8 +284,7 @@ TEST_F(TaxForm_T1New_tab4Test, filing_status_follows_the_set_status_flag_on_ever
         "fld_FileStatus_3",
         "fld_ConfirmCode",
         "fld_FileDate"};
-    const char *alwaysOpen[]
-        = {"fld_490_0", "fld_490_1", "fld_profname", "fld_profphone", "btnCOPY_TAXPREPARER_INFO"};
+    const char *alwaysOpen[] = {"fld_profname", "fld_profphone", "btnCOPY_TAXPREPARER_INFO"};
 
     page->syncData();
     for (bool flag : {false, true, false}) {

@@ -163,12 +163,15 @@ FIXED_SIZE = prop('sizePolicy', '<sizepolicy hsizetype="Fixed" vsizetype="Fixed"
                   '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>')
 
 
-def radio(form, group, index, text, extra=()):
-    """Radio button <group>_<index> of a button group the form's tail lists."""
+def radio(form, group, index, text, extra=(), closed=False):
+    """Radio button <group>_<index> of a button group the form's tail lists; a closed one, of a
+    choice the calculation makes, takes no click and no Tab stop."""
     if group not in form.groups:
         form.groups.append(group)
+    focus = prop('focusPolicy', '<enum>Qt::NoFocus</enum>') + prop('enabled', '<bool>false</bool>') \
+        if closed else prop('focusPolicy', '<enum>Qt::StrongFocus</enum>')
     return (['<widget class="QRadioButton" name="%s_%d">' % (group, index)] + list(extra)
-            + prop('focusPolicy', '<enum>Qt::StrongFocus</enum>') + text_prop(text)
+            + focus + text_prop(text)
             + ['  <attribute name="buttonGroup">', '   <string notr="true">%s</string>' % group,
                '  </attribute>', '</widget>'])
 

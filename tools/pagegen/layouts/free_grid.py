@@ -30,10 +30,10 @@ def framed_code(form, code):
                  + prop('frameShape', '<enum>QFrame::Box</enum>'))
 
 
-def radio_box(form, name, group, texts):
+def radio_box(form, name, group, texts, closed=False):
     box = ['<layout class="QHBoxLayout" name="%s">' % name]
     for i, text in enumerate(texts):
-        button = radio(form, group, i, text, FIXED_SIZE)
+        button = radio(form, group, i, text, FIXED_SIZE, closed)
         box += [' <item>'] + ['  ' + line for line in button] + [' </item>']
     return box + ['</layout>']
 
@@ -138,7 +138,9 @@ def preparer(form):
     form.item(2, 7, label(form, 'Name:'))
     form.item(2, 8, label(form, 'Phone:'))
     form.item(3, 1, text_edit('fld_EfilerID', 10), 2)
-    form.item(3, 3, radio_box(form, 'hboxLayout', 'fld_490', form.page.FEE_BUTTONS), 4, align='Qt::AlignLeft')
+    # Line 49000 is answered by the calculation ("not answered") each time it runs.
+    form.item(3, 3, radio_box(form, 'hboxLayout', 'fld_490', form.page.FEE_BUTTONS, closed=True), 4,
+              align='Qt::AlignLeft')
     form.item(3, 7, text_edit('fld_profname'))
     form.item(3, 8, text_edit('fld_profphone', 20))
     form.item(4, 0, spacer(form, True, 20, 10), 9)

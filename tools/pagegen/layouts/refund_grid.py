@@ -108,7 +108,8 @@ def result_and_preparer(form):
     form.item(r, 3, label(form, '49000 - Was a fee charged?'))
     box = ['<layout class="QHBoxLayout" name="horizontalLayout">']
     for i, text in enumerate(form.page.FEE_BUTTONS):
-        button = radio(form, 'fld_490', i, text)
+        # Line 49000 is answered by the calculation ("not answered") each time it runs.
+        button = radio(form, 'fld_490', i, text, closed=True)
         box += [' <item>'] + ['  ' + line for line in button] + [' </item>']
     box += ['</layout>']
     form.item(r, 4, box, 2)
