@@ -62,7 +62,9 @@ int CSlipData_T4::Calculate02()
         box_tax_quebec = 0.0;
         box_17 = 0.0;
     }
-    capAt(box_55, ppipPremiumsBound());
+    // The bound is never negative: an empty box 55, as on most slips, needs no asking.
+    if (box_55.value > 0.0)
+        capAt(box_55, ppipPremiumsBound());
 
     const bool cppExempt = box_cpp_exempted.IsChecked();
     const bool eiExempt = box_ei_exempted.IsChecked();
