@@ -17,8 +17,25 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
+
+// No kind of field takes its flags, code or default by position any more, nor turns a number into
+// a field unasked.
+static_assert(!std::is_constructible_v<CFloatField, double>);
+static_assert(!std::is_constructible_v<CFloatField, double, int>);
+static_assert(!std::is_constructible_v<CFloatField, bool, double, int, bool, int, int, unsigned>);
+static_assert(!std::is_constructible_v<CPercentField, double, int, bool, unsigned>);
+static_assert(!std::is_constructible_v<CRateField, double>);
+static_assert(!std::is_constructible_v<CIntField, int>);
+static_assert(!std::is_constructible_v<CIntField, int, int, int, int, unsigned>);
+static_assert(!std::is_constructible_v<CBoolField, int, int>);
+static_assert(!std::is_constructible_v<CStringField, const char *, int>);
+static_assert(!std::is_constructible_v<CStringField, int, const char *, int, unsigned>);
+static_assert(!std::is_constructible_v<CDateField, int>);
+static_assert(!std::is_constructible_v<CDateField, const QDate &, bool, int, int, unsigned>);
+static_assert(!std::is_constructible_v<CDateTimeField, int, int, unsigned>);
 
 // Every option but the default, as a declaration of a retired calculated line says them.
 constexpr FieldOptions kEveryOption = FieldOptions()
