@@ -21,7 +21,7 @@ public:
         : CTaxData_Form(Form::T1)
     {
         for (int i = 0; i < 400; ++i) {
-            amounts.emplace_back(i * 1.25, 10000 + i);
+            amounts.emplace_back(FieldOptions().code(10000 + i).defaultValue(i * 1.25));
             keys.push_back("fld_" + std::to_string(10000 + i));
             registerField(amounts.back(), keys.back().c_str());
         }

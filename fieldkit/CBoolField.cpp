@@ -2,18 +2,6 @@
 
 #include "MyDataStream.h"
 
-CBoolField::CBoolField(int code, int dflt)
-    : CField(code)
-    , value(dflt)
-    , m_nDefault(dflt)
-{ }
-
-CBoolField::CBoolField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since)
-    : CField(code, true, false, attr, extra, since)
-    , value(dflt)
-    , m_nDefault(dflt)
-{ }
-
 bool CBoolField::readFromString(const CString &text)
 {
     const QString t = text.toQString().trimmed().toLower();

@@ -6,8 +6,9 @@
 class CBoolField : public CField
 {
 public:
-    explicit CBoolField(int code = 0, int dflt = 0);
-    CBoolField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    CBoolField()
+        : CBoolField(FieldOptions())
+    { }
     explicit CBoolField(const FieldOptions &options)
         : CField(options)
         , value(int(options.defaultNumber()))

@@ -2,19 +2,12 @@
 
 #include "MyDataStream.h"
 
-CDateField::CDateField(ENUMTYPE_FIELD_ATTR attr)
-    : CField(0, true, false, attr)
-{ }
-
-CDateField::CDateField(int code, ENUMTYPE_FIELD_ATTR attr)
-    : CField(code, true, false, attr)
-{ }
-
-CDateField::CDateField(
-    const QDate &dflt, bool entry, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since)
-    : CField(0, entry, false, attr, extra, since)
-    , value(dflt)
-    , m_default(dflt)
+CDateField::CDateField(const FieldOptions &options)
+    : CField(options)
+    , value(options.hasDefaultDate()
+              ? QDate(options.defaultYear(), options.defaultMonth(), options.defaultDay())
+              : QDate())
+    , m_default(value)
 { }
 
 bool CDateField::IsBefore(int year, int month, int day) const

@@ -8,9 +8,10 @@
 class CDateField : public CField
 {
 public:
-    explicit CDateField(ENUMTYPE_FIELD_ATTR attr = 0);
-    CDateField(int code, ENUMTYPE_FIELD_ATTR attr);
-    CDateField(const QDate &dflt, bool entry, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    CDateField()
+        : CDateField(FieldOptions())
+    { }
+    explicit CDateField(const FieldOptions &options);
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CDateField)
 
     CDateField &operator=(const QDate &v)

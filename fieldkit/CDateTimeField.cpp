@@ -2,14 +2,6 @@
 
 #include "MyDataStream.h"
 
-CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attr)
-    : CField(0, true, false, attr)
-{ }
-
-CDateTimeField::CDateTimeField(int code, ENUMTYPE_FIELD_ATTR attr, unsigned since)
-    : CField(code, true, false, attr, 0, since)
-{ }
-
 bool CDateTimeField::readFromString(const CString &text)
 {
     const QString t = text.toQString().trimmed();

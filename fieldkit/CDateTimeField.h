@@ -8,8 +8,12 @@
 class CDateTimeField : public CField
 {
 public:
-    explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attr = 0);
-    CDateTimeField(int code, ENUMTYPE_FIELD_ATTR attr, unsigned since);
+    CDateTimeField()
+        : CDateTimeField(FieldOptions())
+    { }
+    explicit CDateTimeField(const FieldOptions &options)
+        : CField(options)
+    { }
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CDateTimeField)
 
     CDateTimeField &operator=(const QDateTime &v)

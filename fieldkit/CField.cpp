@@ -6,12 +6,6 @@ const std::string CField::s_noKey;
 
 CField::~CField() = default;
 
-void CField::SetVersionRange(unsigned since, unsigned last)
-{
-    m_nSince = since;
-    m_nLast = last;
-}
-
 void CField::writeToString(CString &out) const
 {
     out += CString(GetKey());

@@ -43,16 +43,8 @@ public:
         TypeDateTime = 7
     };
 
-    explicit CField(int code = 0,
-        bool entry = true,
-        bool calc = false,
-        ENUMTYPE_FIELD_ATTR attr = 0,
-        int extra = 0,
-        unsigned since = FileVersion::First,
-        unsigned last = FileVersion::LastPossible)
-        : CField(Holds::Other, code, entry, calc, attr, extra, since, last)
-    { }
-    explicit CField(const FieldOptions &options)
+    // Built from its options alone, said by name where it is declared.
+    explicit CField(const FieldOptions &options = FieldOptions())
         : CField(Holds::Other, options)
     { }
     CField(const CField &) = delete;
@@ -138,7 +130,6 @@ public:
     int GetExtra() const { return m_nExtra; }
     unsigned GetSinceVersion() const { return m_nSince; }
     unsigned GetLastVersion() const { return m_nLast; }
-    void SetVersionRange(unsigned since, unsigned last);
     bool IsStoredIn(unsigned version) const { return version >= m_nSince && version <= m_nLast; }
 
 protected:
@@ -148,34 +139,17 @@ protected:
     // What the field holds, as CFloatField tells it: set once as it is built, in one store with
     // the other flags (a return builds some twelve thousand fields).
     enum class Holds : bool { Other, Amount };
-    CField(Holds holds,
-        int code,
-        bool entry,
-        bool calc,
-        ENUMTYPE_FIELD_ATTR attr,
-        int extra,
-        unsigned since,
-        unsigned last)
-        : m_nCode(code)
-        , m_nAttr(attr)
-        , m_nExtra(extra)
-        , m_nSince(since)
-        , m_nLast(last)
-        , m_nFlags(static_cast<unsigned char>((entry ? EntryFlag : 0) | (calc ? CalcFlag : 0)
-              | (holds == Holds::Amount ? AmountFlag : 0)))
-    { }
     // Said by a kind of field that keeps the calculation's figure for whatever value it holds
     // (unmarkedValue may answer Persons).
     void keepsCalculationsFigure() { m_nFlags |= KeepsFigureFlag; }
     CField(Holds holds, const FieldOptions &options)
-        : CField(holds,
-            options.lineCode(),
-            options.isEntry(),
-            options.isCalc(),
-            options.attribute(),
-            options.extraValue(),
-            options.since(),
-            FileVersion::LastPossible)
+        : m_nCode(options.lineCode())
+        , m_nAttr(options.attribute())
+        , m_nExtra(options.extraValue())
+        , m_nSince(options.since())
+        , m_nLast(options.last())
+        , m_nFlags(static_cast<unsigned char>((options.isEntry() ? EntryFlag : 0)
+              | (options.isCalc() ? CalcFlag : 0) | (holds == Holds::Amount ? AmountFlag : 0)))
     { }
 
 private:

@@ -7,18 +7,6 @@
 
 int CFloatField::p_for_morvane = 0;
 
-CFloatField::CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr)
-    : CField(Holds::Amount, code, flag, false, attr, 0, since, FileVersion::LastPossible)
-    , value(dflt)
-    , m_dDefault(dflt)
-{ }
-
-CFloatField::CFloatField(VersionRange range)
-    : CField(Holds::Amount, 0, true, false, 0, 0, range.first, range.last)
-    , value(0.0)
-    , m_dDefault(0.0)
-{ }
-
 bool CFloatField::readFromString(const CString &text)
 {
     bool ok = false;

@@ -65,32 +65,9 @@ private:
     signed char m_nHeldDecimals = 2;
 
 public:
-    // A field stored only in the file versions first..last (retired lines).
-    struct VersionRange
-    {
-        unsigned first;
-        unsigned last;
-    };
-
-    CFloatField(double dflt = 0.0, int code = 0)
-        : CField(
-            Holds::Amount, code, true, false, 0, 0, FileVersion::First, FileVersion::LastPossible)
-        , value(dflt)
-        , m_dDefault(dflt)
+    CFloatField()
+        : CFloatField(FieldOptions())
     { }
-    CFloatField(bool entry,
-        double dflt,
-        int code,
-        bool calc,
-        ENUMTYPE_FIELD_ATTR attr,
-        int extra,
-        unsigned since)
-        : CField(Holds::Amount, code, entry, calc, attr, extra, since, FileVersion::LastPossible)
-        , value(dflt)
-        , m_dDefault(dflt)
-    { }
-    CFloatField(double dflt, int code, bool flag, unsigned since, ENUMTYPE_FIELD_ATTR attr = 0);
-    explicit CFloatField(VersionRange range);
     explicit CFloatField(const FieldOptions &options)
         : CField(Holds::Amount, options)
         , value(options.defaultNumber())

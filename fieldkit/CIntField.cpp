@@ -2,24 +2,6 @@
 
 #include "MyDataStream.h"
 
-CIntField::CIntField(int dflt, ENUMTYPE_FIELD_ATTR attr)
-    : CField(0, true, false, attr)
-    , value(dflt)
-    , m_nDefault(dflt)
-{ }
-
-CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr)
-    : CField(code, true, false, attr)
-    , value(dflt)
-    , m_nDefault(dflt)
-{ }
-
-CIntField::CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since)
-    : CField(code, true, false, attr, extra, since)
-    , value(dflt)
-    , m_nDefault(dflt)
-{ }
-
 bool CIntField::readFromString(const CString &text)
 {
     bool ok = false;

@@ -6,9 +6,9 @@
 class CIntField : public CField
 {
 public:
-    CIntField(int dflt = 0, ENUMTYPE_FIELD_ATTR attr = 0);
-    CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr);
-    CIntField(int code, int dflt, ENUMTYPE_FIELD_ATTR attr, int extra, unsigned since);
+    CIntField()
+        : CIntField(FieldOptions())
+    { }
     explicit CIntField(const FieldOptions &options)
         : CField(options)
         , value(int(options.defaultNumber()))

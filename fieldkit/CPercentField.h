@@ -7,21 +7,15 @@
 class CPercentField : public CFloatField
 {
 public:
-    CPercentField(double dflt = 0.0, int code = 0);
+    CPercentField()
+        : CPercentField(FieldOptions())
+    { }
     explicit CPercentField(const FieldOptions &options)
         : CFloatField(options)
     {
         setNDecimalsToSave(6);
         setHolding(Holding::AsGiven);
     }
-    CPercentField(double dflt, int code, bool flag, unsigned since);
-    CPercentField(bool entry,
-        double dflt,
-        int code,
-        bool calc,
-        ENUMTYPE_FIELD_ATTR attr,
-        int extra,
-        unsigned since);
     QUILLORA_FIELD_REGISTERED_AT_DECLARATION(CPercentField)
     QUILLORA_COUNT_REGISTERED_AT_DECLARATION(CPercentField)
 

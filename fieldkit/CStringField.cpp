@@ -8,19 +8,6 @@
 unsigned CStringField::s_largeSizeSince = 0;
 int CStringField::s_largeSize = 0;
 
-CStringField::CStringField(const char *dflt, int maxLen)
-    : value(dflt)
-    , m_default(dflt)
-    , m_nMaxLen(maxLen)
-{ }
-
-CStringField::CStringField(int code, const char *dflt, int maxLen, unsigned since)
-    : CField(code, true, false, 0, 0, since)
-    , value(dflt)
-    , m_default(dflt)
-    , m_nMaxLen(maxLen)
-{ }
-
 CString CStringField::GetTrimedString() const
 {
     CString t(value);

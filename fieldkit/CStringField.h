@@ -7,8 +7,9 @@
 class CStringField : public CField
 {
 public:
-    explicit CStringField(const char *dflt = "", int maxLen = 0);
-    CStringField(int code, const char *dflt, int maxLen, unsigned since);
+    CStringField()
+        : CStringField(FieldOptions())
+    { }
     explicit CStringField(const FieldOptions &options)
         : CField(options)
         , value(options.defaultTextValue())

@@ -18,7 +18,7 @@ public:
     int Calculate01();
 
     // Set when the form is created.
-    CDateTimeField fld_Date {this, "fld_Date", 0};
+    CDateTimeField fld_Date {this, "fld_Date"};
     // Handed in by the return model: representative (e-filer number), tax year, "last, first"
     // and SIN.
     CStringField fld_RepId {this, "fld_RepId", FieldOptions().maxLength(20)};

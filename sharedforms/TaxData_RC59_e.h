@@ -19,5 +19,5 @@ public:
     CStringField fld_RepId {this, "fld_RepId", FieldOptions().maxLength(20)};
     // -1 not answered, 1 or 2.
     CIntField fld_iAuthLevel {this, "fld_iAuthLevel", FieldOptions().defaultValue(-1)};
-    CDateField fld_ExpiryDate {this, "fld_ExpiryDate", 0};
+    CDateField fld_ExpiryDate {this, "fld_ExpiryDate"};
 };

@@ -24,11 +24,11 @@ public:
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(11)};
     CStringField fld_Phone {this, "fld_Phone", FieldOptions().maxLength(20)};
     // Set to the day the form is created.
-    CDateField fld_Date {this, "fld_Date", 0};
+    CDateField fld_Date {this, "fld_Date"};
     // As entered: the representative's name, the level of access (-1 not answered, 1 or 2), the
     // date the authorization ends and a request to cancel every earlier authorization.
     CStringField fld_RepName {this, "fld_RepName", FieldOptions().maxLength(80)};
     CIntField fld_iAuthLevel {this, "fld_iAuthLevel", FieldOptions().defaultValue(-1)};
-    CDateField fld_ExpiryDate {this, "fld_ExpiryDate", 0};
+    CDateField fld_ExpiryDate {this, "fld_ExpiryDate"};
     CBoolField fld_bCancelAll {this, "fld_bCancelAll"};
 };

@@ -15,7 +15,7 @@ public:
 
     CStringField fld_OrganizationName {this, "fld_OrganizationName", FieldOptions().maxLength(80)};
     CStringField fld_BusinessNumber {this, "fld_BusinessNumber", FieldOptions().maxLength(15)};
-    CDateField fld_FiscalPeriodEnd {this, "fld_FiscalPeriodEnd", 0};
+    CDateField fld_FiscalPeriodEnd {this, "fld_FiscalPeriodEnd"};
     CFloatField fld_TotalRevenue {this, "fld_TotalRevenue"};
     CFloatField fld_TotalExpenses {this, "fld_TotalExpenses"};
     CFloatField fld_TotalAssets {this, "fld_TotalAssets"};

@@ -70,16 +70,16 @@ public:
     // -1 not answered, 0 yes, 1 no.
     CIntField fld_iSelfEmployed {this, "fld_iSelfEmployed", FieldOptions().defaultValue(-1)};
     CDateField fld_TaxYearStart {
-        this, "fld_TaxYearStart", QDate(TaxYear::Current, 1, 1), true, 0, 0, FileVersion::First};
+        this, "fld_TaxYearStart", FieldOptions().defaultDate(TaxYear::Current, 1, 1)};
     CDateField fld_TaxYearEnd {
-        this, "fld_TaxYearEnd", QDate(TaxYear::Current, 12, 31), true, 0, 0, FileVersion::First};
+        this, "fld_TaxYearEnd", FieldOptions().defaultDate(TaxYear::Current, 12, 31)};
     CStringField fld_FunctionalCurrency {
         this, "fld_FunctionalCurrency", FieldOptions().maxLength(3)};
     CBoolField fld_bAmended {this, "fld_bAmended"};
     // Certification and preparer.
     CStringField fld_CertPosition {this, "fld_CertPosition", FieldOptions().maxLength(60)};
     CStringField fld_CertPhone {this, "fld_CertPhone", FieldOptions().maxLength(20)};
-    CDateField fld_CertDate {this, "fld_CertDate", 0};
+    CDateField fld_CertDate {this, "fld_CertDate"};
     CStringField fld_PreparerName {this, "fld_PreparerName", FieldOptions().maxLength(80)};
     CStringField fld_PreparerAddress {this, "fld_PreparerAddress", FieldOptions().maxLength(200)};
     CStringField fld_PreparerPostalCode {
@@ -116,9 +116,10 @@ public:
     CBoolField fld_bDealerHeldProperty {
         this, "fld_bDealerHeldProperty", FieldOptions().storedSince(kPartATrails)};
     // Three-letter country codes, the highest cost first.
-    CStringField fld_PartACountries[3] {{this, "fld_Country1", 0, "", 3, kPartATrails},
-        {this, "fld_Country2", 0, "", 3, kPartATrails},
-        {this, "fld_Country3", 0, "", 3, kPartATrails}};
+    CStringField fld_PartACountries[3] {
+        {this, "fld_Country1", FieldOptions().storedSince(kPartATrails).maxLength(3)},
+        {this, "fld_Country2", FieldOptions().storedSince(kPartATrails).maxLength(3)},
+        {this, "fld_Country3", FieldOptions().storedSince(kPartATrails).maxLength(3)}};
     CFloatField fld_PartAIncome {
         this, "fld_PartAIncome", FieldOptions().noEntry().storedSince(kPartATrails)};
     CFloatField fld_PartAGain {

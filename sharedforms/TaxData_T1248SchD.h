@@ -33,7 +33,7 @@ public:
     CIntField fld_iResidencyType {this, "fld_iResidencyType", FieldOptions().defaultValue(-1)};
     CStringField fld_CountryOfResidence {
         this, "fld_CountryOfResidence", FieldOptions().maxLength(40)};
-    CDateField fld_DateOfDeparture {this, "fld_DateOfDeparture", 0};
-    CDateField fld_DateOfEntry {this, "fld_DateOfEntry", 0};
+    CDateField fld_DateOfDeparture {this, "fld_DateOfDeparture"};
+    CDateField fld_DateOfEntry {this, "fld_DateOfEntry"};
     CStringField fld_Explanation {this, "fld_Explanation", FieldOptions().maxLength(400)};
 };

@@ -43,6 +43,6 @@ public:
     // E-signature: the request id (empty or blanks: none sent), the signing time in local time
     // and 1 once signed.
     CStringField fld_ESignRequestId {this, "fld_ESignRequestId", FieldOptions().maxLength(80)};
-    CDateTimeField fld_ESignedTime {this, "fld_ESignedTime", 0};
+    CDateTimeField fld_ESignedTime {this, "fld_ESignedTime"};
     CIntField fld_iESigned {this, "fld_iESigned"};
 };

@@ -18,8 +18,8 @@ public:
     CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(30)};
     CStringField fld_SinNum {this, "fld_sin", FieldOptions().maxLength(9)};
     CDateField fld_dob {this, "fld_dob"};
-    CIntField fld_iProv {this, "fld_TaxPronv", 0};
-    CIntField fld_nMaritalStatus {this, "fld_MaritalStatus", -1};
+    CIntField fld_iProv {this, "fld_TaxPronv"};
+    CIntField fld_nMaritalStatus {this, "fld_MaritalStatus", FieldOptions().defaultValue(-1)};
     CStringField fld_FirstNameOfSpouse {
         this, "fld_FirstNameOfSpouse", FieldOptions().maxLength(30)};
     CStringField fld_LastNameOfSpouse {this, "fld_LastNameOfSpouse", FieldOptions().maxLength(30)};
@@ -37,5 +37,5 @@ public:
     CBoolField fld_bT1DD {this, "fld_bT1DD"};
     CBoolField fld_bCoupled {this, "fld_bCoupled"};
     CBoolField fld_bSpouseNonResident {this, "fld_bSpouseNonResident"};
-    CIntField fld_iSpouseProv {this, "fld_iSpouseProv", 0};
+    CIntField fld_iSpouseProv {this, "fld_iSpouseProv"};
 };

@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-DataWST1Logging::DataWST1Logging()
-{
-    fld_loggingprovince.SetVersionRange(FileVersion::V66088, FileVersion::V66088);
-}
-
 std::array<DataWST1Logging::Row, 2> DataWST1Logging::rows()
 {
     return {{{Province::BC, fld_loggingincome, fld_loggingtax},

@@ -25,8 +25,6 @@ public:
         CFloatField &tax;
     };
 
-    DataWST1Logging();
-
     // Each row's credit, before the cap on taxable income: the lesser of 2/3 of the logging tax
     // and 6 2/3 % of the logging income (a tax above the income is lowered to it); m_dCredit
     // is their sum.
@@ -51,7 +49,10 @@ public:
     // Read from files of FileVersion::V66088 alone, which it moves into the row it chose.
     CIntField fld_loggingprovince {this,
         "fld_loggingprovince",
-        FieldOptions().storedSince(FileVersion::V66088).defaultValue(LoggingProvince::NotChosen)};
+        FieldOptions()
+            .storedSince(FileVersion::V66088)
+            .storedUntil(FileVersion::V66088)
+            .defaultValue(LoggingProvince::NotChosen)};
     CFloatField fld_logging_qc_income {
         this, "fld_logging_qc_income", FieldOptions().noEntry().storedSince(FileVersion::V66089)};
     CFloatField fld_logging_qc_tax {

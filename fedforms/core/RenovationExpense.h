@@ -13,7 +13,7 @@ class CTaxData_Form;
 // "fld_GSTNumber_<n>", "fld_Desc_<n>" and "fld_Amount_<n>" for row n from 1.
 struct RenovationExpense
 {
-    CDateField date {0, 0};
+    CDateField date {};
     CStringField supplier {FieldOptions().maxLength(40)};
     CStringField gstNumber {FieldOptions().maxLength(20)};
     CStringField description {FieldOptions().maxLength(80)};

@@ -48,17 +48,17 @@ public:
     CStringField PostCode {this, "PostCode", FieldOptions().maxLength(8)};
     CIntField fld_iTaxProv {this, "fld_iTaxProv", FieldOptions().defaultValue(-1)};
     CIntField nLanguage {this, "nLanguage", FieldOptions().defaultValue(-1)};
-    CDateField DOD {this, "DOD", 0, 0};
+    CDateField DOD {this, "DOD"};
     CIntField nMaritalStatus {this, "nMaritalStatus", FieldOptions().defaultValue(-1)};
     CStringField SinNumOfSpouse {this, "SinNumOfSpouse", FieldOptions().maxLength(10)};
     CStringField FirstNameSpouse {this, "FirstNameSpouse", FieldOptions().maxLength(40)};
     CStringField EFileNumber {this, "EFileNumber", FieldOptions().maxLength(20)};
     CStringField EFileConfirmation {this, "EFileConfirmation", FieldOptions().maxLength(40)};
-    CDateField DateOfSavingFile {this, "DateOfSavingFile", 0, 0};
-    CDateField DOB {this, "DOB", 0, 0};
+    CDateField DateOfSavingFile {this, "DateOfSavingFile"};
+    CDateField DOB {this, "DOB"};
     CBoolField bSpouseSelfEmp {this, "bSpouseSelfEmp"};
     CBoolField m_bMarritalChange {this, "m_bMarritalChange"};
-    CDateField SpouseDOB {this, "SpouseDOB", 0, 0};
+    CDateField SpouseDOB {this, "SpouseDOB"};
     CFloatField SpouseIncomeLine236 {this, "SpouseIncomeLine236"};
     CFloatField fld_5229 {this, "fld_5229", FieldOptions().storedSince(FileVersion::V65959)};
     CFloatField fld_5230 {this, "fld_5230"};
@@ -342,7 +342,7 @@ public:
     CFloatField fld_6648 {this, "fld_6648"};
     CFloatField fld_6649 {this, "fld_6649"};
     CFloatField fld_6650 {this, "fld_6650"};
-    CDateField fld_6655 {this, "fld_6655", 0, 0};
+    CDateField fld_6655 {this, "fld_6655"};
 
     // Direct deposit.
     CStringField fld_460 {this, "fld_460", FieldOptions().maxLength(10)};

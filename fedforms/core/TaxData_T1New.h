@@ -407,45 +407,45 @@ public:
     CStringField fld_CountryCode3 {this, "fld_CountryCode3", FieldOptions().maxLength(3)};
     CStringField fld_USAStateCode2 {this, "fld_USAStateCode2", FieldOptions().maxLength(2)};
     CStringField fld_SinNum {this, "fld_SinNum", FieldOptions().maxLength(80)};
-    CDateField fld_DOB {this, "fld_DOB", 0, 0};
+    CDateField fld_DOB {this, "fld_DOB"};
     CIntField fld_nLanguage {this, "fld_nLanguage", FieldOptions().defaultValue(-1)};
     CStringField fld_CnctEmail {this, "fld_CnctEmail", FieldOptions().maxLength(80)};
     CStringField fld_TPEmail {this, "fld_TPEmail", FieldOptions().maxLength(80)};
     CIntField fld_nMaritalStatus {this, "fld_nMaritalStatus", FieldOptions().defaultValue(-1)};
     CBoolField fld_m_bMarritalChange {this, "fld_m_bMarritalChange"};
-    CDateField fld_ws_maritalchg_date {this, "fld_ws_maritalchg_date", 0, 0};
+    CDateField fld_ws_maritalchg_date {this, "fld_ws_maritalchg_date"};
     CBoolField fld_m_bSepLess90Days {this, "fld_m_bSepLess90Days"};
     CStringField fld_nac {this, "fld_nac", FieldOptions().maxLength(10)};
     CStringField fld_Province {this, "fld_Province", FieldOptions().maxLength(40)};
     CIntField fld_iTaxProv {this, "fld_iTaxProv"};
     CIntField fld_iCountry {this, "fld_iCountry"};
     CStringField fld_iCountryPrint {this, "fld_iCountryPrint", FieldOptions().maxLength(80)};
-    CDateField fld_DateOfMove {this, "fld_DateOfMove", 0, 0};
+    CDateField fld_DateOfMove {this, "fld_DateOfMove"};
     CIntField fld_iHomeAddrSameAsMailAddr {
         this, "fld_iHomeAddrSameAsMailAddr", FieldOptions().defaultValue(-1)};
     CIntField fld_iProvOtherThanMailAddr {this, "fld_iProvOtherThanMailAddr"};
     CIntField fld_iProvSelfEmp {this, "fld_iProvSelfEmp"};
-    CDateField fld_DOEntry {this, "fld_DOEntry", 0, 0};
-    CDateField fld_DODepart {this, "fld_DODepart", 0, 0};
-    CDateField fld_DOD {this, "fld_DOD", 0, 0};
+    CDateField fld_DOEntry {this, "fld_DOEntry"};
+    CDateField fld_DODepart {this, "fld_DODepart"};
+    CDateField fld_DOD {this, "fld_DOD"};
     CBoolField fld_ws_bTaxBnfry {this, "fld_ws_bTaxBnfry"};
     CFloatField fld_ws_52080 {this, "fld_ws_52080"};
     CStringField fld_SinNumOfSpouse {this, "fld_SinNumOfSpouse", FieldOptions().maxLength(80)};
     CStringField fld_FirstNameOfSpouse {
         this, "fld_FirstNameOfSpouse", FieldOptions().maxLength(80)};
     CStringField fld_LastNameOfSpouse {this, "fld_LastNameOfSpouse", FieldOptions().maxLength(80)};
-    CDateField fld_DOBSpouse {this, "fld_DOBSpouse", 0, 0};
+    CDateField fld_DOBSpouse {this, "fld_DOBSpouse"};
     CFloatField fld_SpouseF236 {this, "fld_SpouseF236"};
     CFloatField fld_SpouseUUCB {this, "fld_SpouseUUCB"};
     CFloatField fld_SpouseUCCBRepayment {this, "fld_SpouseUCCBRepayment"};
     CFloatField fld_spouse_RDSP_income {this, "fld_spouse_RDSP_income"};
     CFloatField fld_spouse_RDSP_repayment {this, "fld_spouse_RDSP_repayment"};
-    CDateField fld_SpouseDOEntry {this, "fld_SpouseDOEntry", 0, 0};
+    CDateField fld_SpouseDOEntry {this, "fld_SpouseDOEntry"};
     CBoolField fld_bSpouseSelfEmp {this, "fld_bSpouseSelfEmp"};
     CBoolField fld_bSpouseNonResident {this, "fld_bSpouseNonResident"};
     CBoolField fld_bBankrupt {this, "fld_bBankrupt"};
     CBoolField fld_bPostBankrupt {this, "fld_bPostBankrupt"};
-    CDateField fld_BankruptDate {this, "fld_BankruptDate", 0, 0};
+    CDateField fld_BankruptDate {this, "fld_BankruptDate"};
     CFloatField fld_PostBankruptNetIncome {this, "fld_PostBankruptNetIncome"};
     CFloatField fld_PostBankruptAdjNetIncome {this, "fld_PostBankruptAdjNetIncome"};
     CIntField fld_iIsBCNisga {this, "fld_iIsBCNisga", FieldOptions().defaultValue(-1)};
@@ -476,7 +476,7 @@ public:
     CBoolField fld_bCPPElectionForUnderPayment_notused {
         this, "fld_bCPPElectionForUnderPayment_notused"};
     CBoolField fld_AFRFlag {this, "fld_AFRFlag"};
-    CDateField fld_AFRDate {this, "fld_AFRDate", 0, 0};
+    CDateField fld_AFRDate {this, "fld_AFRDate"};
 
     // Total income
     CFloatField fld_101 {this, "fld_101", FieldOptions().code(10100)};

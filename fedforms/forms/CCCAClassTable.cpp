@@ -77,6 +77,12 @@ namespace {
 
 constexpr int kClassTextLength = 10;
 
+// A class's amounts are shown, not typed, and stored from the version its table came in.
+constexpr FieldOptions amountOptions(int version)
+{
+    return FieldOptions().noEntry().storedSince(unsigned(version));
+}
+
 bool sameClass(double a, double b)
 {
     return amountsEqual(a, b);
@@ -85,17 +91,17 @@ bool sameClass(double a, double b)
 } // namespace
 
 CCCAClassTable::CCCAClassTable(int version)
-    : fld_class(0, "", kClassTextLength, unsigned(version))
+    : fld_class(FieldOptions().storedSince(unsigned(version)).maxLength(kClassTextLength))
     , fld_amounts {
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
-          {0.0, 0, false, unsigned(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
+          CFloatField {amountOptions(version)},
       }
 { }
 

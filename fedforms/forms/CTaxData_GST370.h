@@ -53,8 +53,8 @@ public:
     CStringField fld_Reason3 {this, "fld_Reason3", FieldOptions().maxLength(80)};
     CStringField fld_EmpName {this, "fld_EmpName", FieldOptions().maxLength(80)};
     CStringField fld_PositionName {this, "fld_PositionName", FieldOptions().maxLength(40)};
-    CDateField fld_DeclareDate {this, "fld_DeclareDate", 0, 0};
-    CDateField fld_CertDate {this, "fld_CertDate", 0, 0};
+    CDateField fld_DeclareDate {this, "fld_DeclareDate"};
+    CDateField fld_CertDate {this, "fld_CertDate"};
 
     // Chart 1: eligible expenses other than CCA (total, non-eligible, eligible; 5 %, 13 %, 15 %).
     // One line of Chart 1, stored under the line's label: the GST column as

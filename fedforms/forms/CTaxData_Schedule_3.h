@@ -273,7 +273,7 @@ public:
     CFloatField fld_50410 {this, "fld_50410", FieldOptions().code(50410).extra(1)};
     CFloatField fld_ws_Adjb4F199 {this,
         "fld_ws_Adjb4F199",
-        CFloatField::VersionRange {FileVersion::V65537, FileVersion::V65775}};
+        FieldOptions().storedSince(FileVersion::V65537).storedUntil(FileVersion::V65775)};
     CFloatField fld_19900 {this, "fld_19900"};
     CIntField fld_179 {this, "fld_179", FieldOptions().code(17900).extra(1).defaultValue(-1)};
     CIntField fld_17905 {this, "fld_17905", FieldOptions().code(17905).extra(1).defaultValue(-1)};

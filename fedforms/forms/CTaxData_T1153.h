@@ -23,7 +23,7 @@ public:
     CStringField fld_client_name {this, "fld_client_name", FieldOptions().maxLength(160)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().defaultText("000000000").maxLength(20)};
     CStringField fld_client_addr {this, "fld_client_addr", FieldOptions().maxLength(160)};
-    CDateField fld_DOB {this, "fld_DOB", 0};
+    CDateField fld_DOB {this, "fld_DOB"};
     CStringField fld_client_city {this, "fld_client_city", FieldOptions().maxLength(80)};
     CStringField fld_client_prov {this, "fld_client_prov", FieldOptions().maxLength(30)};
     CStringField fld_client_postcode {this, "fld_client_postcode", FieldOptions().maxLength(10)};

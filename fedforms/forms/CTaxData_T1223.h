@@ -60,7 +60,7 @@ public:
         this, "fld_free_accommodation", FieldOptions().defaultValue(-1)};
     CStringField fld_employer {this, "fld_employer", FieldOptions().maxLength(80)};
     CStringField fld_auth_person {this, "fld_auth_person", FieldOptions().maxLength(120)};
-    CDateField fld_certdate {this, "fld_certdate", 0, 0};
+    CDateField fld_certdate {this, "fld_certdate"};
     CStringField fld_telephone {this, "fld_telephone", FieldOptions().maxLength(20)};
 
     // Part C: the deduction; option 0 (A/B), 1 (A), 2 (B).

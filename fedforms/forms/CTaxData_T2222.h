@@ -30,8 +30,10 @@ public:
         CStringField AorB {this, "AorB", FieldOptions().maxLength(1)};
         CStringField residence {this, "residence", FieldOptions().maxLength(80)};
         CIntField iprov {this, "iprov", FieldOptions().storedSince(FileVersion::V65752)};
-        CDateField fromdate {this, "fromdate", QDate(), false, 0, 0, FileVersion::V65752};
-        CDateField todate {this, "todate", QDate(), false, 0, 0, FileVersion::V65752};
+        CDateField fromdate {
+            this, "fromdate", FieldOptions().noEntry().storedSince(FileVersion::V65752)};
+        CDateField todate {
+            this, "todate", FieldOptions().noEntry().storedSince(FileVersion::V65752)};
         CFloatField notused_ADays {this, "notused_ADays"};
         CFloatField notused_BDays {this, "notused_BDays"};
     };

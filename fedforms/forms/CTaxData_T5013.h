@@ -81,8 +81,8 @@ public:
         CStringField address {this, "address", FieldOptions().maxLength(80)};
         CStringField cityprov {this, "cityprov", FieldOptions().maxLength(40)};
         CStringField postcode {this, "postcode", FieldOptions().maxLength(10)};
-        CDateField begin {this, "begin", 3};
-        CDateField end {this, "end", 3};
+        CDateField begin {this, "begin", FieldOptions().attr(3)};
+        CDateField end {this, "end", FieldOptions().attr(3)};
         CStringField partnershipID {this, "partnershipID", FieldOptions().maxLength(12)};
         CStringField industrycode {this, "industrycode", FieldOptions().maxLength(8)};
         CStringField taxshelterID {this, "taxshelterID", FieldOptions().maxLength(12)};

@@ -23,7 +23,7 @@ public:
         CStringField fld_firstname {FieldOptions().maxLength(80)};
         CStringField fld_lastname {FieldOptions().maxLength(80)};
         CIntField fld_relation {FieldOptions().attr(FieldAttr::Keep)};
-        CDateField fld_dob {0};
+        CDateField fld_dob {};
         CFloatField fld_netinc {};
         CIntField fld_Infirm {FieldOptions().attr(FieldAttr::Keep)};
         CStringField fld_infirmnature {FieldOptions().maxLength(80)};

@@ -25,7 +25,7 @@ public:
     {
         CStringField fld_fn {FieldOptions().maxLength(40)};
         CStringField fld_ln {FieldOptions().maxLength(40)};
-        CDateField fld_bdate {0};
+        CDateField fld_bdate {};
         CIntField fld_relation {FieldOptions().defaultValue(-1)};
     };
 
@@ -50,13 +50,13 @@ public:
     void setRowClaimed(int number, bool claimed);
 
     // Attendant care is claimed over the federal or provincial limit.
-    CBoolField fld_disabled_nodisablityclaim_me {0};
+    CBoolField fld_disabled_nodisablityclaim_me {};
     CStringField fld_fn_me {FieldOptions().maxLength(40)};
     CStringField fld_ln_me {FieldOptions().maxLength(40)};
-    CDateField fld_bdate_me {0};
+    CDateField fld_bdate_me {};
     CStringField fld_fn_spouse {FieldOptions().maxLength(40)};
     CStringField fld_ln_spouse {FieldOptions().maxLength(40)};
-    CDateField fld_bdate_spouse {0};
+    CDateField fld_bdate_spouse {};
     // Dependant k (1 to 12) is row k - 1.
     DependantRow m_dependants[12];
 

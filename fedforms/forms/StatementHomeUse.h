@@ -29,30 +29,25 @@ public:
         bool shared,
         double ownerPercent);
 
-    CFloatField fld_usehome_1 {&m_held, "fld_usehome_1", 0.0, 0};
-    CFloatField fld_usehome_2 {&m_held, "fld_usehome_2", 0.0, 0};
-    CFloatField fld_usehome_3 {&m_held, "fld_usehome_3", 0.0, 0};
-    CFloatField fld_usehome_4 {&m_held, "fld_usehome_4", 0.0, 0};
-    CFloatField fld_usehome_5 {&m_held, "fld_usehome_5", 0.0, 0};
-    CFloatField fld_usehome_6 {&m_held, "fld_usehome_6", 0.0, 0};
-    CFloatField fld_usehome_7 {&m_held, "fld_usehome_7", 0.0, 0};
-    CFloatField fld_usehome_8 {&m_held, "fld_usehome_8", 0.0, 0};
-    CFloatField fld_usehome_9 {&m_held, "fld_usehome_9", 0.0, 0};
-    CBoolField fld_usehome_usepersonalrate {&m_held, "fld_usehome_usepersonalrate", 0, 0};
-    CPercentField fld_usehome_personal_rate {&m_held,
-        "fld_usehome_personal_rate",
-        TypedHold::percentage(),
-        0.0,
-        0,
-        false,
-        FileVersion::First};
-    CFloatField fld_usehome_10 {&m_held, "fld_usehome_10", 0.0, 0};
-    CFloatField fld_usehome_11 {&m_held, "fld_usehome_11", 0.0, 0};
-    CFloatField fld_usehome_13 {&m_held, "fld_usehome_13", 0.0, 0};
-    CFloatField fld_usehome_14 {&m_held, "fld_usehome_14", 0.0, 0};
-    CFloatField fld_usehome_15 {&m_held, "fld_usehome_15", 0.0, 0};
-    CFloatField fld_usehome_16 {&m_held, "fld_usehome_16", 0.0, 0};
-    CBoolField fld_ws_pcnt_homeuse {&m_held, "fld_ws_pcnt_homeuse", 0, 0};
-    CBoolField fld_ws_overwrite_homeuse {&m_held, "fld_ws_overwrite_homeuse", 0, 0};
-    CFloatField fld_usehome_17 {&m_held, "fld_usehome_17", 0.0, 0};
+    CFloatField fld_usehome_1 {&m_held, "fld_usehome_1"};
+    CFloatField fld_usehome_2 {&m_held, "fld_usehome_2"};
+    CFloatField fld_usehome_3 {&m_held, "fld_usehome_3"};
+    CFloatField fld_usehome_4 {&m_held, "fld_usehome_4"};
+    CFloatField fld_usehome_5 {&m_held, "fld_usehome_5"};
+    CFloatField fld_usehome_6 {&m_held, "fld_usehome_6"};
+    CFloatField fld_usehome_7 {&m_held, "fld_usehome_7"};
+    CFloatField fld_usehome_8 {&m_held, "fld_usehome_8"};
+    CFloatField fld_usehome_9 {&m_held, "fld_usehome_9"};
+    CBoolField fld_usehome_usepersonalrate {&m_held, "fld_usehome_usepersonalrate"};
+    CPercentField fld_usehome_personal_rate {
+        &m_held, "fld_usehome_personal_rate", TypedHold::percentage(), FieldOptions().noEntry()};
+    CFloatField fld_usehome_10 {&m_held, "fld_usehome_10"};
+    CFloatField fld_usehome_11 {&m_held, "fld_usehome_11"};
+    CFloatField fld_usehome_13 {&m_held, "fld_usehome_13"};
+    CFloatField fld_usehome_14 {&m_held, "fld_usehome_14"};
+    CFloatField fld_usehome_15 {&m_held, "fld_usehome_15"};
+    CFloatField fld_usehome_16 {&m_held, "fld_usehome_16"};
+    CBoolField fld_ws_pcnt_homeuse {&m_held, "fld_ws_pcnt_homeuse"};
+    CBoolField fld_ws_overwrite_homeuse {&m_held, "fld_ws_overwrite_homeuse"};
+    CFloatField fld_usehome_17 {&m_held, "fld_usehome_17"};
 };

@@ -80,7 +80,7 @@ public:
     FieldRows<ReserveRow, 4> fld_reserve_rows {this, "fld_reserve"};
     CFloatField fld_reserve_earning_total {
         this, "fld_reserve_earning_total", FieldOptions().noEntry().calculated()};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
     CStringField fld_SignPhone {
         this, "fld_SignPhone", FieldOptions().defaultText("(000)-0000000").maxLength(20)};
 

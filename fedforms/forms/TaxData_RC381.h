@@ -53,15 +53,13 @@ public:
     CFloatField fld_A {this,
         "fld_A",
         TypedHold::upTo(Counted::Months, [this] { return double(m_cppMonths); }),
-        12.0,
-        0};
+        FieldOptions().defaultValue(12.0)};
     CBoolField fld_overwrite_B {this, "fld_overwrite_B"};
     // Box B: the months of QPP contributions, at most those the return gives the person.
     CFloatField fld_B {this,
         "fld_B",
         TypedHold::upTo(Counted::Months, [this] { return double(m_qppMonths); }),
-        12.0,
-        0};
+        FieldOptions().defaultValue(12.0)};
     CFloatField fld_MaxCppInc {this, "fld_MaxCppInc", FieldOptions().noEntry().calculated()};
     CFloatField fld_MaxQppInc {this, "fld_MaxQppInc", FieldOptions().noEntry().calculated()};
     CFloatField fld_50339 {

@@ -50,8 +50,7 @@ public:
     CFloatField fld_45350 {this,
         "fld_45350",
         TypedHold::upTo(Counted::Dollars, [this] { return fld_CTC_avail.value; }),
-        0.0,
-        45350};
+        FieldOptions().code(45350)};
     CFloatField fld_AvailTuitionAmt {
         this, "fld_AvailTuitionAmt", FieldOptions().noEntry().calculated()};
     CFloatField fld_32001 {this, "fld_32001", FieldOptions().code(32001).extra(1)};

@@ -24,7 +24,7 @@ public:
     struct ExpenseRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CDateField date {this, "date", 0, 0};
+        CDateField date {this, "date"};
         CStringField SupplierName {this, "SupplierName", FieldOptions().maxLength(40)};
         CStringField GSTNumber {this, "GSTNumber", FieldOptions().maxLength(20)};
         CStringField Desc {this, "Desc", FieldOptions().maxLength(80)};

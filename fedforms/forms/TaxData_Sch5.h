@@ -37,10 +37,10 @@ public:
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
     CBoolField fld_ws_ReconcileOrLivingApart {this, "fld_ws_ReconcileOrLivingApart"};
-    CDateField fld_ws_maritalchange_date {this, "fld_ws_maritalchange_date", 0, 0};
+    CDateField fld_ws_maritalchange_date {this, "fld_ws_maritalchange_date"};
     CBoolField fld_ws_303_apply {this, "fld_ws_303_apply"};
     CBoolField fld_5522_print {this, "fld_5522_print"};
-    CDateField fld_maritalchange_date_5522 {this, "fld_maritalchange_date_5522", 0, 0};
+    CDateField fld_maritalchange_date_5522 {this, "fld_maritalchange_date_5522"};
     CFloatField fld_303_BaseAmt {this, "fld_303_BaseAmt", FieldOptions().noEntry().calculated()};
     CBoolField fld_ws_5109_apply {this, "fld_ws_5109_apply"};
     CFloatField fld_51090 {this, "fld_51090", FieldOptions().code(51090).noEntry().calculated()};
@@ -50,14 +50,14 @@ public:
     CFloatField fld_30300 {this, "fld_30300", FieldOptions().code(30300).noEntry().calculated()};
     CIntField fld_idxDep {this, "fld_idxDep", FieldOptions().attr(FieldAttr::Keep)};
     CBoolField fld_5529_print {this, "fld_5529_print"};
-    CDateField fld_maritalchange_date_5529 {this, "fld_maritalchange_date_5529", 0, 0};
+    CDateField fld_maritalchange_date_5529 {this, "fld_maritalchange_date_5529"};
     CStringField fld_eqspouse_last_name {
         this, "fld_eqspouse_last_name", FieldOptions().maxLength(40)};
     CStringField fld_eqspouse_first_name {
         this, "fld_eqspouse_first_name", FieldOptions().maxLength(40)};
     CStringField fld_eqspouse_sin {this, "fld_eqspouse_sin", FieldOptions().maxLength(9)};
     CStringField fld_eqspouse_addr {this, "fld_eqspouse_addr", FieldOptions().maxLength(80)};
-    CDateField fld_eqspouse_birthdate {this, "fld_eqspouse_birthdate", 0, 0};
+    CDateField fld_eqspouse_birthdate {this, "fld_eqspouse_birthdate"};
     CStringField fld_eqspouse_relationship {
         this, "fld_eqspouse_relationship", FieldOptions().maxLength(20)};
     CIntField fld_eqspouse_bInfirm {this, "fld_eqspouse_bInfirm", FieldOptions().defaultValue(-1)};
@@ -85,7 +85,7 @@ public:
     CStringField fld_InfirmDep_firstname_1 {
         this, "fld_InfirmDep_firstname_1", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_addr_1 {this, "fld_InfirmDep_addr_1", FieldOptions().maxLength(80)};
-    CDateField fld_InfirmDep_birthdate_1 {this, "fld_InfirmDep_birthdate_1", 0, 0};
+    CDateField fld_InfirmDep_birthdate_1 {this, "fld_InfirmDep_birthdate_1"};
     CStringField fld_InfirmDep_relationship_1 {
         this, "fld_InfirmDep_relationship_1", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_1 {
@@ -100,7 +100,7 @@ public:
     CStringField fld_InfirmDep_firstname_2 {
         this, "fld_InfirmDep_firstname_2", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_addr_2 {this, "fld_InfirmDep_addr_2", FieldOptions().maxLength(80)};
-    CDateField fld_InfirmDep_birthdate_2 {this, "fld_InfirmDep_birthdate_2", 0, 0};
+    CDateField fld_InfirmDep_birthdate_2 {this, "fld_InfirmDep_birthdate_2"};
     CStringField fld_InfirmDep_relationship_2 {
         this, "fld_InfirmDep_relationship_2", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_2 {
@@ -115,7 +115,7 @@ public:
     CStringField fld_InfirmDep_firstname_3 {
         this, "fld_InfirmDep_firstname_3", FieldOptions().maxLength(40)};
     CStringField fld_InfirmDep_addr_3 {this, "fld_InfirmDep_addr_3", FieldOptions().maxLength(80)};
-    CDateField fld_InfirmDep_birthdate_3 {this, "fld_InfirmDep_birthdate_3", 0, 0};
+    CDateField fld_InfirmDep_birthdate_3 {this, "fld_InfirmDep_birthdate_3"};
     CStringField fld_InfirmDep_relationship_3 {
         this, "fld_InfirmDep_relationship_3", FieldOptions().maxLength(20)};
     CFloatField fld_InfirmDep_netincome_3 {

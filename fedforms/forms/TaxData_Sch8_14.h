@@ -56,8 +56,7 @@ public:
     CFloatField fld_A {this,
         "fld_A",
         TypedHold::upTo(Counted::Months, [this] { return double(m_cppMonths); }),
-        12.0,
-        0};
+        FieldOptions().defaultValue(12.0)};
     CFloatField fld_MaxCppInc {this, "fld_MaxCppInc", FieldOptions().noEntry().calculated()};
     CFloatField fld_5549 {
         this, "fld_5549", FieldOptions().code(50339).noEntry().calculated().extra(1)};

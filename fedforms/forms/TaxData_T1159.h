@@ -58,9 +58,9 @@ public:
     CStringField fld_PostCode {this, "fld_PostCode", FieldOptions().maxLength(80)};
     CStringField fld_Country {this, "fld_Country", FieldOptions().maxLength(80)};
     CStringField fld_SinNum {this, "fld_SinNum", FieldOptions().maxLength(80)};
-    CDateField fld_DOB {this, "fld_DOB", 0, 0};
+    CDateField fld_DOB {this, "fld_DOB"};
     CIntField fld_nLanguage {this, "fld_nLanguage", FieldOptions().defaultValue(-1)};
-    CDateField fld_DOD {this, "fld_DOD", 0, 0};
+    CDateField fld_DOD {this, "fld_DOD"};
 
     // Income, deductions and taxable income.
     CFloatField fld_TotalInc {this, "fld_TotalInc"};

@@ -106,8 +106,8 @@ public:
     CIntField fld_soleowner {this, "fld_soleowner", FieldOptions().defaultValue(-1)};
     CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
     CFloatField fld_accountmethodforprint {this, "fld_accountmethodforprint"};
-    CDateField fld_beginperiod {this, "fld_beginperiod", 0, 0};
-    CDateField fld_endperiod {this, "fld_endperiod", 0, 0};
+    CDateField fld_beginperiod {this, "fld_beginperiod"};
+    CDateField fld_endperiod {this, "fld_endperiod"};
     CBoolField fld_feeder {this, "fld_feeder"};
     CBoolField fld_landlord {this, "fld_landlord"};
     CBoolField fld_tenant {this, "fld_tenant"};
@@ -119,7 +119,7 @@ public:
         // they have it.
         static constexpr const char *kSpecifyKey = "sp"
                                                    "ec";
-        CStringField specify {this, kSpecifyKey, 0, "", 60, FileVersion::First};
+        CStringField specify {this, kSpecifyKey, FieldOptions().maxLength(60)};
         CStringField code {this, "code", FieldOptions().maxLength(10)};
         CFloatField sales {this, "sales"};
     };

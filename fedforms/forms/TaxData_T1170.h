@@ -46,7 +46,7 @@ public:
     {
         using FieldRow::FieldRow;
         CFloatField bond_facevalue {this, "bond_facevalue"};
-        CDateField maturitydate {this, "maturitydate", 0, 0};
+        CDateField maturitydate {this, "maturitydate"};
         CStringField issuer {this, "issuer", FieldOptions().maxLength(80)};
         CStringField bond_year {this, "bond_year", FieldOptions().maxLength(20)};
         CFloatField bond_disposition {this, "bond_disposition"};

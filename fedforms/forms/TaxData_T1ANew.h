@@ -105,5 +105,5 @@ public:
     CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(80)};
     CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(80)};
     CStringField fld_phone {this, "fld_phone", FieldOptions().maxLength(20)};
-    CDateField fld_6655 {this, "fld_6655", 66550, 0};
+    CDateField fld_6655 {this, "fld_6655", FieldOptions().code(66550)};
 };

@@ -42,8 +42,8 @@ public:
     CStringField fld_newaddr_prov {this, "fld_newaddr_prov", FieldOptions().maxLength(80)};
     CStringField fld_newaddr_country {this, "fld_newaddr_country", FieldOptions().maxLength(80)};
     CStringField fld_newaddr_postcode {this, "fld_newaddr_postcode", FieldOptions().maxLength(20)};
-    CDateField fld_date_move {this, "fld_date_move", 0, 0};
-    CDateField fld_date_newjob {this, "fld_date_newjob", 0, 0};
+    CDateField fld_date_move {this, "fld_date_move"};
+    CDateField fld_date_newjob {this, "fld_date_newjob"};
     CIntField fld_move_reason {this, "fld_move_reason", FieldOptions().defaultValue(-1)};
     CStringField fld_name_employer {this, "fld_name_employer", FieldOptions().maxLength(80)};
     CStringField fld_employer_addr {this, "fld_employer_addr", FieldOptions().maxLength(80)};

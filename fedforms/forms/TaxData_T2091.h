@@ -49,7 +49,7 @@ public:
     CFloatField fld_year2 {this, "fld_year2", TypedHold::zeroOrMore(Counted::Years)};
     CFloatField fld_9956 {this, "fld_9956", FieldOptions().code(9956).noEntry().calculated()};
     CStringField fld_sin {this, "fld_sin", FieldOptions().maxLength(80)};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
     CFloatField fld_Year1Total {this, "fld_Year1Total", FieldOptions().noEntry().calculated()};
     CFloatField fld_Years2After1981 {
         this, "fld_Years2After1981", TypedHold::zeroOrMore(Counted::Years)};

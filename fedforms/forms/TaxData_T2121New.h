@@ -69,8 +69,8 @@ public:
     CBoolField fld_ws_T4SlipIssued {this, "fld_ws_T4SlipIssued"};
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CDateField fld_beginperiod {this, "fld_beginperiod", 0, 3};
-    CDateField fld_endperiod {this, "fld_endperiod", 0, 3};
+    CDateField fld_beginperiod {this, "fld_beginperiod", FieldOptions().attr(3)};
+    CDateField fld_endperiod {this, "fld_endperiod", FieldOptions().attr(3)};
     CBoolField fld_bLastYear {this, "fld_bLastYear"};
     CStringField fld_boatname {this, "fld_boatname", FieldOptions().maxLength(160)};
     CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};

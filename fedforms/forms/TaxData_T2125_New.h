@@ -90,8 +90,8 @@ public:
     CBoolField fld_bPlacementAgencyIncome {this, "fld_bPlacementAgencyIncome"};
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CDateField fld_beginperiod {this, "fld_beginperiod", 0, 3};
-    CDateField fld_endperiod {this, "fld_endperiod", 0, 3};
+    CDateField fld_beginperiod {this, "fld_beginperiod", FieldOptions().attr(3)};
+    CDateField fld_endperiod {this, "fld_endperiod", FieldOptions().attr(3)};
     CBoolField fld_bLastYear {this, "fld_bLastYear"};
     CStringField fld_businessname {this, "fld_businessname", FieldOptions().maxLength(160)};
     CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};

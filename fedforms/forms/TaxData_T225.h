@@ -28,7 +28,7 @@ public:
     CFloatField fld_line4 {this, "fld_line4"};
     CFloatField fld_line5 {this, "fld_line5"};
     CFloatField fld_Unused {this, "fld_Unused", FieldOptions().calculated()};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
 
     // Age at the end of the year, set before every calculation; not stored.
     int ageAtYearEnd = 0;

@@ -27,8 +27,10 @@ public:
         this, "fld_sin", FieldOptions().storedSince(FileVersion::V65992).maxLength(20)};
     CIntField fld_Part1_A {
         this, "fld_Part1_A", FieldOptions().storedSince(FileVersion::V65992).defaultValue(-1)};
-    CDateField fld_Part1_Date1 {this, "fld_Part1_Date1", QDate(), false, 0, 0, FileVersion::V65992};
-    CDateField fld_Part1_Date2 {this, "fld_Part1_Date2", QDate(), false, 0, 0, FileVersion::V65992};
+    CDateField fld_Part1_Date1 {
+        this, "fld_Part1_Date1", FieldOptions().noEntry().storedSince(FileVersion::V65992)};
+    CDateField fld_Part1_Date2 {
+        this, "fld_Part1_Date2", FieldOptions().noEntry().storedSince(FileVersion::V65992)};
     CIntField fld_Part1_B {
         this, "fld_Part1_B", FieldOptions().storedSince(FileVersion::V65992).defaultValue(-1)};
     CIntField fld_Part1_C {
@@ -55,7 +57,8 @@ public:
         this, "fld_TaxServiceName", FieldOptions().storedSince(FileVersion::V65992).maxLength(80)};
     CStringField fld_OfficerName {
         this, "fld_OfficerName", FieldOptions().storedSince(FileVersion::V65992).maxLength(80)};
-    CDateField fld_SignDate {this, "fld_SignDate", QDate(), false, 0, 0, FileVersion::V65992};
+    CDateField fld_SignDate {
+        this, "fld_SignDate", FieldOptions().noEntry().storedSince(FileVersion::V65992)};
     CStringField fld_Telephone {
         this, "fld_Telephone", FieldOptions().storedSince(FileVersion::V65992).maxLength(20)};
 

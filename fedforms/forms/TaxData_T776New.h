@@ -56,8 +56,8 @@ public:
 
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(9)};
-    CDateField fld_begindate {this, "fld_begindate", 0, 3};
-    CDateField fld_enddate {this, "fld_enddate", 0, 3};
+    CDateField fld_begindate {this, "fld_begindate", FieldOptions().attr(3)};
+    CDateField fld_enddate {this, "fld_enddate", FieldOptions().attr(3)};
     CBoolField fld_lastyear {this, "fld_lastyear"};
     CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(80)};
     CStringField fld_cityprov {this, "fld_cityprov", FieldOptions().maxLength(80)};

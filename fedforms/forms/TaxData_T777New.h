@@ -131,7 +131,7 @@ public:
     struct VehicleRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CDateField acquired {this, "partB_1", 0, 0};
+        CDateField acquired {this, "partB_1"};
         CFloatField cost {this, "partB_2"};
         CStringField vehicleClass {this, "partB_3", FieldOptions().maxLength(12)};
         CFloatField opening {this, "partB_4"};

@@ -58,7 +58,7 @@ public:
         using FieldRow::FieldRow;
         CIntField idxFullInfoDep {this, "idxFullInfoDep"};
         CStringField fullname {this, "fullname", FieldOptions().maxLength(170)};
-        CDateField kid_bdate {this, "kid_bdate", 0};
+        CDateField kid_bdate {this, "kid_bdate"};
         CBoolField kid_disabled {this, "kid_disabled"};
         CBoolField kid_infirm {this, "kid_infirm"};
     };
@@ -87,14 +87,14 @@ public:
     CBoolField fld_1_overwrite {this, "fld_1_overwrite"};
     // The children of lines 1 to 3, at most those the dependant list counts, since an overwrite
     // only lowers them.
-    CFloatField fld_1_a {this, "fld_1_a", childrenOf(BornInOrAfter2017), 0.0, 0};
+    CFloatField fld_1_a {this, "fld_1_a", childrenOf(BornInOrAfter2017)};
     CFloatField fld_1 {this, "fld_1", FieldOptions().code(1).noEntry().calculated()};
     CBoolField fld_2_overwrite {this, "fld_2_overwrite"};
-    CFloatField fld_2_a {this, "fld_2_a", childrenOf(DisabilityAmount), 0.0, 0};
+    CFloatField fld_2_a {this, "fld_2_a", childrenOf(DisabilityAmount)};
     CFloatField fld_67960 {
         this, "fld_67960", FieldOptions().code(67960).noEntry().calculated().extra(1)};
     CBoolField fld_3_overwrite {this, "fld_3_overwrite"};
-    CFloatField fld_3_a {this, "fld_3_a", childrenOf(OlderOrInfirm), 0.0, 0};
+    CFloatField fld_3_a {this, "fld_3_a", childrenOf(OlderOrInfirm)};
     CFloatField fld_3 {this, "fld_3", FieldOptions().code(3).noEntry().calculated()};
     CFloatField fld_4 {this, "fld_4", FieldOptions().code(4).noEntry().calculated()};
     CFloatField fld_kid_exptotal_1 {this, "fld_kid_exptotal_1"};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CFloatField.h"
-#include "CFloatFieldNotused.h"
 #include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "FieldRow.h"
@@ -21,6 +20,10 @@ public:
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *parent) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+
+    // The lines of the form's earlier layout, which files of its versions still hold.
+    static constexpr FieldOptions kRetired
+        = FieldOptions().storedSince(FileVersion::V65537).storedUntil(FileVersion::V65730);
 
     // Devices and services paid for, and the amounts reimbursed.
     // One device or service: what it is, its cost and what was reimbursed.
@@ -42,11 +45,11 @@ public:
     CFloatField fld_8a {this, "fld_8a", FieldOptions().storedSince(FileVersion::V65731)};
     CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).noEntry().calculated()};
     CFloatField fld_9 {this, "fld_9", FieldOptions().code(9)};
-    CFloatFieldNotused fld_9a {this, "fld_9a", FileVersion::V65537, FileVersion::V65730};
+    CFloatField fld_9a {this, "fld_9a", kRetired};
     CFloatField fld_10 {this, "fld_10", FieldOptions().code(10).noEntry().calculated()};
     CFloatField fld_11 {this, "fld_11", FieldOptions().code(11).noEntry().calculated()};
-    CFloatFieldNotused fld_12 {this, "fld_12", FileVersion::V65537, FileVersion::V65730};
-    CFloatFieldNotused fld_13 {this, "fld_13", FileVersion::V65537, FileVersion::V65730};
-    CFloatFieldNotused fld_14 {this, "fld_14", FileVersion::V65537, FileVersion::V65730};
-    CFloatFieldNotused fld_15 {this, "fld_15", FileVersion::V65537, FileVersion::V65730};
+    CFloatField fld_12 {this, "fld_12", kRetired};
+    CFloatField fld_13 {this, "fld_13", kRetired};
+    CFloatField fld_14 {this, "fld_14", kRetired};
+    CFloatField fld_15 {this, "fld_15", kRetired};
 };

@@ -33,8 +33,8 @@ public:
     CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(40)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
     CStringField fld_year {this, "fld_year", FieldOptions().maxLength(5)};
-    CDateField fld_from {this, "fld_from", 0, 0};
-    CDateField fld_to {this, "fld_to", 0, 0};
+    CDateField fld_from {this, "fld_from"};
+    CDateField fld_to {this, "fld_to"};
     CIntField fld_method {this, "fld_method", FieldOptions().defaultValue(-1)};
     // Rows 20 to 36 of each table came with a later file version than its first nineteen.
     static constexpr int kFirstRows = 19;
@@ -87,7 +87,7 @@ public:
         this, "fld_before_9200", FieldOptions().storedSince(FileVersion::V65859)};
     CFloatField fld_9200 {this, "fld_9200", FieldOptions().code(9200).calculated()};
     CFloatField fld_total {this, "fld_total", FieldOptions().calculated()};
-    CDateField fld_SigDate {this, "fld_SigDate", 0, 0};
+    CDateField fld_SigDate {this, "fld_SigDate"};
     CIntField fld_bGoods {this, "fld_bGoods", FieldOptions().defaultValue(-1)};
     CIntField fld_bPassengers {this, "fld_bPassengers", FieldOptions().defaultValue(-1)};
     CStringField fld_EmploymentName {this, "fld_EmploymentName", FieldOptions().maxLength(120)};
@@ -103,7 +103,7 @@ public:
     CFloatField fld_Q6bAmount {this, "fld_Q6bAmount"};
     CStringField fld_EmployerName {this, "fld_EmployerName", FieldOptions().maxLength(120)};
     CStringField fld_AuthPersonName {this, "fld_AuthPersonName", FieldOptions().maxLength(120)};
-    CDateField fld_EmployerDate {this, "fld_EmployerDate", 0, 0};
+    CDateField fld_EmployerDate {this, "fld_EmployerDate"};
     CStringField fld_EmployerPhone {this, "fld_EmployerPhone", FieldOptions().maxLength(20)};
     CStringField fld_EmployerPhoneExt {this, "fld_EmployerPhoneExt", FieldOptions().maxLength(10)};
 };

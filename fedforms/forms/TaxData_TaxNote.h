@@ -35,7 +35,7 @@ public:
         // they have it.
         static constexpr const char *kSpecifyKey = "sp"
                                                    "ec";
-        CStringField specify {this, kSpecifyKey, 0, "", 80, FileVersion::First};
+        CStringField specify {this, kSpecifyKey, FieldOptions().maxLength(80)};
         CFloatField amount {this, ""};
     };
     FieldRows<NoteRow, 15> box_rows {this, "box"};

@@ -44,7 +44,7 @@ public:
     CFloatField fld_part3_rate2 {this, "fld_part3_rate2"};
     CFloatField fld_part3_amt2 {this, "fld_part3_amt2"};
     CFloatField fld_6348_1 {this, "fld_6348_1"};
-    CBoolField fld_bClaimEnhCredit {this, "fld_bClaimEnhCredit", 0};
+    CBoolField fld_bClaimEnhCredit {this, "fld_bClaimEnhCredit"};
     CFloatField fld_part4_salary_col1_notused {this, "fld_part4_salary_col1_notused"};
     CFloatField fld_part4_rate_col1_notused {this, "fld_part4_rate_col1_notused"};
     CFloatField fld_part4_amt_col1_notused {this, "fld_part4_amt_col1_notused"};

@@ -29,7 +29,7 @@ public:
 
     struct Expenditure
     {
-        CDateField date {0, 0};
+        CDateField date {};
         CStringField description {FieldOptions().maxLength(120)};
         CFloatField amount {};
     };

@@ -57,23 +57,23 @@ public:
         this, "fld_familyreduction", FieldOptions().noEntry().calculated()};
     CStringField fld_childname_1 {this, "fld_childname_1", FieldOptions().maxLength(120)};
     CStringField fld_relation_1 {this, "fld_relation_1", FieldOptions().maxLength(40)};
-    CDateField fld_date_1 {this, "fld_date_1", 0, 0};
+    CDateField fld_date_1 {this, "fld_date_1"};
     CStringField fld_sin_1 {this, "fld_sin_1", FieldOptions().maxLength(20)};
     CStringField fld_childname_2 {this, "fld_childname_2", FieldOptions().maxLength(120)};
     CStringField fld_relation_2 {this, "fld_relation_2", FieldOptions().maxLength(40)};
-    CDateField fld_date_2 {this, "fld_date_2", 0, 0};
+    CDateField fld_date_2 {this, "fld_date_2"};
     CStringField fld_sin_2 {this, "fld_sin_2", FieldOptions().maxLength(20)};
     CStringField fld_childname_3 {this, "fld_childname_3", FieldOptions().maxLength(120)};
     CStringField fld_relation_3 {this, "fld_relation_3", FieldOptions().maxLength(40)};
-    CDateField fld_date_3 {this, "fld_date_3", 0, 0};
+    CDateField fld_date_3 {this, "fld_date_3"};
     CStringField fld_sin_3 {this, "fld_sin_3", FieldOptions().maxLength(20)};
     CStringField fld_childname_4 {this, "fld_childname_4", FieldOptions().maxLength(120)};
     CStringField fld_relation_4 {this, "fld_relation_4", FieldOptions().maxLength(40)};
-    CDateField fld_date_4 {this, "fld_date_4", 0, 0};
+    CDateField fld_date_4 {this, "fld_date_4"};
     CStringField fld_sin_4 {this, "fld_sin_4", FieldOptions().maxLength(20)};
     CStringField fld_childname_5 {this, "fld_childname_5", FieldOptions().maxLength(120)};
     CStringField fld_relation_5 {this, "fld_relation_5", FieldOptions().maxLength(40)};
-    CDateField fld_date_5 {this, "fld_date_5", 0, 0};
+    CDateField fld_date_5 {this, "fld_date_5"};
     CStringField fld_sin_5 {this, "fld_sin_5", FieldOptions().maxLength(20)};
 
     double m_dPeriodDays = 0.0;

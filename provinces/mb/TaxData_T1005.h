@@ -55,5 +55,5 @@ public:
         FieldOptions().calculated().storedSince(FileVersion::V65896)};
     CFloatField fld_line75_fromMBTax {this, "fld_line75_fromMBTax", FieldOptions().calculated()};
     CFloatField fld_claim {this, "fld_claim", FieldOptions().calculated()};
-    CDateField fld_SigDate {this, "fld_SigDate", 0, 0};
+    CDateField fld_SigDate {this, "fld_SigDate"};
 };

@@ -33,5 +33,5 @@ public:
     CBoolField fld_ovewrite_claim {this, "fld_ovewrite_claim"};
     CFloatField fld_currentclaim {this, "fld_currentclaim"};
     CFloatField fld_unused {this, "fld_unused", FieldOptions().calculated()};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
 };

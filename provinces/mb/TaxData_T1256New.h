@@ -33,5 +33,5 @@ public:
     CFloatField fld_line7 {this, "fld_line7", FieldOptions().calculated()};
     CFloatField fld_line9 {this, "fld_line9", FieldOptions().calculated()};
     CFloatField fld_unused_entcredit {this, "fld_unused_entcredit", FieldOptions().calculated()};
-    CDateField fld_signdate {this, "fld_signdate", 0, 0};
+    CDateField fld_signdate {this, "fld_signdate"};
 };

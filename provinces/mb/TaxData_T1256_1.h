@@ -29,5 +29,5 @@ public:
     CFloatField fld_LineFrom428 {this, "fld_LineFrom428"};
     CFloatField fld_CurClaim {this, "fld_CurClaim", FieldOptions().calculated()};
     CFloatField fld_unused {this, "fld_unused", FieldOptions().calculated()};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
 };

@@ -38,5 +38,5 @@ public:
     CFloatField fld_line13 {this, "fld_line13", FieldOptions().calculated()};
     CFloatField fld_line14 {this, "fld_line14", FieldOptions().calculated()};
     CFloatField fld_line15 {this, "fld_line15", FieldOptions().calculated()};
-    CDateField fld_SignDate {this, "fld_SignDate", 0, 0};
+    CDateField fld_SignDate {this, "fld_SignDate"};
 };

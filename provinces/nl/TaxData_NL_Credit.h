@@ -27,7 +27,7 @@ public:
 
     struct Expense
     {
-        CDateField date {0, 0};
+        CDateField date {};
         CStringField description {FieldOptions().maxLength(80)};
         CStringField familyMember {FieldOptions().maxLength(20)};
         CStringField program {FieldOptions().maxLength(80)};

@@ -92,13 +92,7 @@ public:
     CFloatField fld_YoungChild_Months {this,
         "fld_YoungChild_Months",
         TypedHold::upTo(Counted::Months, [this] { return childrenMonths(); }),
-        true,
-        0.0,
-        58229,
-        false,
-        0,
-        1,
-        FileVersion::First};
+        FieldOptions().code(58229).extra(1)};
     CBoolField fld_YoungChild_Months_overwrite {this, "fld_YoungChild_Months_overwrite"};
     CFloatField fld_YoungChild_Amount {
         this, "fld_YoungChild_Amount", FieldOptions().code(58230).noEntry().calculated().extra(1)};
@@ -261,28 +255,28 @@ public:
     CFloatField fld_NS_tax {this, "fld_NS_tax", FieldOptions().noEntry().calculated()};
     CStringField fld_childname_1 {this, "fld_childname_1", FieldOptions().maxLength(120)};
     CStringField fld_relation_1 {this, "fld_relation_1", FieldOptions().maxLength(40)};
-    CDateField fld_date_1 {this, "fld_date_1", 0, 1};
+    CDateField fld_date_1 {this, "fld_date_1", FieldOptions().attr(FieldAttr::Keep)};
     // Each child's eligible months, of the year's 12.
     CFloatField fld_month_1 {this, "fld_month_1", TypedHold::monthsOfTheYear()};
     CStringField fld_childname_2 {this, "fld_childname_2", FieldOptions().maxLength(120)};
     CStringField fld_relation_2 {this, "fld_relation_2", FieldOptions().maxLength(40)};
-    CDateField fld_date_2 {this, "fld_date_2", 0, 1};
+    CDateField fld_date_2 {this, "fld_date_2", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_month_2 {this, "fld_month_2", TypedHold::monthsOfTheYear()};
     CStringField fld_childname_3 {this, "fld_childname_3", FieldOptions().maxLength(120)};
     CStringField fld_relation_3 {this, "fld_relation_3", FieldOptions().maxLength(40)};
-    CDateField fld_date_3 {this, "fld_date_3", 0, 1};
+    CDateField fld_date_3 {this, "fld_date_3", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_month_3 {this, "fld_month_3", TypedHold::monthsOfTheYear()};
     CStringField fld_childname_4 {this, "fld_childname_4", FieldOptions().maxLength(120)};
     CStringField fld_relation_4 {this, "fld_relation_4", FieldOptions().maxLength(40)};
-    CDateField fld_date_4 {this, "fld_date_4", 0, 1};
+    CDateField fld_date_4 {this, "fld_date_4", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_month_4 {this, "fld_month_4", TypedHold::monthsOfTheYear()};
     CStringField fld_childname_5 {this, "fld_childname_5", FieldOptions().maxLength(120)};
     CStringField fld_relation_5 {this, "fld_relation_5", FieldOptions().maxLength(40)};
-    CDateField fld_date_5 {this, "fld_date_5", 0, 1};
+    CDateField fld_date_5 {this, "fld_date_5", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_month_5 {this, "fld_month_5", TypedHold::monthsOfTheYear()};
     CStringField fld_childname_6 {this, "fld_childname_6", FieldOptions().maxLength(120)};
     CStringField fld_relation_6 {this, "fld_relation_6", FieldOptions().maxLength(40)};
-    CDateField fld_date_6 {this, "fld_date_6", 0, 1};
+    CDateField fld_date_6 {this, "fld_date_6", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_month_6 {this, "fld_month_6", TypedHold::monthsOfTheYear()};
     CFloatField fld_month_total {this, "fld_month_total", FieldOptions().noEntry().calculated()};
     // Schedule B's allowable amount under the 90 % test, which caps line 61500; a

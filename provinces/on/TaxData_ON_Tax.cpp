@@ -273,7 +273,7 @@ void TaxData_ON_Tax::calculateTaxReduction()
 
 int TaxData_ON_Tax::calculateAMT()
 {
-    CFloatField w1(0.0, 0), w2(0.0, 0), w3(0.0, 0), w4(0.0, 0), w5(0.0, 0), w6(0.0, 0);
+    CFloatField w1 {}, w2 {}, w3 {}, w4 {}, w5 {}, w6 {};
     w1 = ONYear.row.minimumTaxFactor * fld_Line95FromT691.value;
     w2 = w1.value + fld_ForSurtax.value;
     w3 = std::max((w2.value - ONYear.surtaxFirstThreshold) * ONYear.surtaxFirstRate, 0.0);

@@ -90,31 +90,30 @@ public:
     CFloatField fld_YoungChild_Month {this,
         "fld_YoungChild_Month",
         TypedHold::upTo(Counted::Months, [this] { return childrenMonths(); }),
-        0.0,
-        58229};
+        FieldOptions().code(58229)};
     CBoolField fld_YoungChild_Month_overwrite {this, "fld_YoungChild_Month_overwrite"};
     CFloatField fld_YoungChild_Amount {
         this, "fld_YoungChild_Amount", FieldOptions().code(58230).noEntry().calculated().extra(1)};
     CStringField fld_child_name_1 {this, "fld_child_name_1", FieldOptions().maxLength(80)};
     CStringField fld_relation_1 {this, "fld_relation_1", FieldOptions().maxLength(40)};
-    CDateField fld_child_bdate_1 {this, "fld_child_bdate_1", 0, 1};
+    CDateField fld_child_bdate_1 {this, "fld_child_bdate_1", FieldOptions().attr(FieldAttr::Keep)};
     // Each child's eligible months, of the year's 12.
     CFloatField fld_child_months_1 {this, "fld_child_months_1", TypedHold::monthsOfTheYear()};
     CStringField fld_child_name_2 {this, "fld_child_name_2", FieldOptions().maxLength(80)};
     CStringField fld_relation_2 {this, "fld_relation_2", FieldOptions().maxLength(40)};
-    CDateField fld_child_bdate_2 {this, "fld_child_bdate_2", 0, 1};
+    CDateField fld_child_bdate_2 {this, "fld_child_bdate_2", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_child_months_2 {this, "fld_child_months_2", TypedHold::monthsOfTheYear()};
     CStringField fld_child_name_3 {this, "fld_child_name_3", FieldOptions().maxLength(80)};
     CStringField fld_relation_3 {this, "fld_relation_3", FieldOptions().maxLength(40)};
-    CDateField fld_child_bdate_3 {this, "fld_child_bdate_3", 0, 1};
+    CDateField fld_child_bdate_3 {this, "fld_child_bdate_3", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_child_months_3 {this, "fld_child_months_3", TypedHold::monthsOfTheYear()};
     CStringField fld_child_name_4 {this, "fld_child_name_4", FieldOptions().maxLength(80)};
     CStringField fld_relation_4 {this, "fld_relation_4", FieldOptions().maxLength(40)};
-    CDateField fld_child_bdate_4 {this, "fld_child_bdate_4", 0, 1};
+    CDateField fld_child_bdate_4 {this, "fld_child_bdate_4", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_child_months_4 {this, "fld_child_months_4", TypedHold::monthsOfTheYear()};
     CStringField fld_child_name_5 {this, "fld_child_name_5", FieldOptions().maxLength(80)};
     CStringField fld_relation_5 {this, "fld_relation_5", FieldOptions().maxLength(40)};
-    CDateField fld_child_bdate_5 {this, "fld_child_bdate_5", 0, 1};
+    CDateField fld_child_bdate_5 {this, "fld_child_bdate_5", FieldOptions().attr(FieldAttr::Keep)};
     CFloatField fld_child_months_5 {this, "fld_child_months_5", TypedHold::monthsOfTheYear()};
     CFloatField fld_child_months_total {
         this, "fld_child_months_total", FieldOptions().noEntry().calculated()};

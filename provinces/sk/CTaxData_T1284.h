@@ -54,6 +54,6 @@ public:
     CIntField fld_EmpCond_C {this, "fld_EmpCond_C", FieldOptions().defaultValue(-1)};
     CStringField fld_EmployerName_1 {this, "fld_EmployerName_1", FieldOptions().maxLength(80)};
     CStringField fld_AuthPersonName {this, "fld_AuthPersonName", FieldOptions().maxLength(80)};
-    CDateField fld_date {this, "fld_date", QDate(), false, 0, 0, FileVersion::First};
+    CDateField fld_date {this, "fld_date", FieldOptions().noEntry()};
     CStringField fld_phone {this, "fld_phone", FieldOptions().maxLength(20)};
 };

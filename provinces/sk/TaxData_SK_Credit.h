@@ -51,7 +51,7 @@ public:
     {
         CIntField index {FieldOptions().attr(FieldAttr::Keep)};
         CStringField name {FieldOptions().maxLength(80)};
-        CDateField birthDate {0, 1};
+        CDateField birthDate {FieldOptions().attr(FieldAttr::Keep)};
         CFloatField activities {};
         CFloatField reimbursement {};
         CFloatField claim {};

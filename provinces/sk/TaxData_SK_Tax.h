@@ -186,7 +186,7 @@ public:
     {
         CStringField name {FieldOptions().maxLength(120)};
         CStringField relation {FieldOptions().maxLength(40)};
-        CDateField birthDate {0, 1};
+        CDateField birthDate {FieldOptions().attr(FieldAttr::Keep)};
         CStringField sin {FieldOptions().maxLength(20)};
     };
     ChildRow fld_children[ChartRows];

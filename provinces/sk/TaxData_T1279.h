@@ -36,5 +36,5 @@ public:
     CFloatField fld_63601 {this, "fld_63601", FieldOptions().code(63601)};
     CFloatField fld_63602 {this, "fld_63602", FieldOptions().code(63602)};
     CFloatField fld_63603 {this, "fld_63603", FieldOptions().code(63603)};
-    CDateField fld_CertDate {this, "fld_CertDate", 0, 0};
+    CDateField fld_CertDate {this, "fld_CertDate"};
 };

@@ -57,34 +57,34 @@ public:
         m_fromT1.creditDays = resident;
     }
 
-    CFloatField basic {0.0, 0};
-    CBoolField claimSpouse {0, 0};
-    CFloatField spouseBase {0.0, 0};
-    CFloatField spouseNetIncome {0.0, 0};
-    CFloatField spouse {0.0, 0};
-    CFloatField dividendCredit {0.0, 0};
+    CFloatField basic {};
+    CBoolField claimSpouse {};
+    CFloatField spouseBase {};
+    CFloatField spouseNetIncome {};
+    CFloatField spouse {};
+    CFloatField dividendCredit {};
     CWSDividendTaxCreditData dividendSheet;
-    CFloatField fld_5880 {0.0, 0};
-    CFloatField fld_5884 {0.0, 0};
-    CFloatField fld_345FromS9 {0.0, 0};
-    CFloatField fld_347FromS9 {0.0, 0};
-    CFloatField fld_5896 {0.0, 0};
-    CFloatField fld_6150 {0.0, 0};
-    CFloatField fld_6150_allowable {0.0, 0};
-    CFloatField fld_6152 {0.0, 0};
-    CFloatField fld_t2203_line58335836 {0.0, 0};
-    CFloatField fld_t2203_line58335836_credit {0.0, 0};
-    CFloatField fld_t2203_DivCredit {0.0, 0};
-    CFloatField fld_t2203_after_DivCredit {0.0, 0};
-    CFloatField fld_t2203_line_tmp28 {0.0, 0};
-    CFloatField fld_t1_260 {0.0, 0};
-    CFloatField fld_t1_260_1 {0.0, 0};
-    CFloatField fld_basic_inc {0.0, 0};
-    CFloatField fld_margin_inc {0.0, 0};
-    CFloatField fld_rate {0.0, 0};
-    CFloatField fld_margin_tax {0.0, 0};
-    CFloatField fld_base_tax {0.0, 0};
-    CFloatField fld_tax_inc_tax {0.0, 0};
+    CFloatField fld_5880 {};
+    CFloatField fld_5884 {};
+    CFloatField fld_345FromS9 {};
+    CFloatField fld_347FromS9 {};
+    CFloatField fld_5896 {};
+    CFloatField fld_6150 {};
+    CFloatField fld_6150_allowable {};
+    CFloatField fld_6152 {};
+    CFloatField fld_t2203_line58335836 {};
+    CFloatField fld_t2203_line58335836_credit {};
+    CFloatField fld_t2203_DivCredit {};
+    CFloatField fld_t2203_after_DivCredit {};
+    CFloatField fld_t2203_line_tmp28 {};
+    CFloatField fld_t1_260 {};
+    CFloatField fld_t1_260_1 {};
+    CFloatField fld_basic_inc {};
+    CFloatField fld_margin_inc {};
+    CFloatField fld_rate {};
+    CFloatField fld_margin_tax {};
+    CFloatField fld_base_tax {};
+    CFloatField fld_tax_inc_tax {};
 };
 
 // A form that has none of the worksheet lines, as Yukon's has none of its own.
@@ -128,18 +128,18 @@ public:
     }
 
     double dividendCreditGiven = 0.0;
-    CFloatField taxShown {0.0, 0};
-    CFloatField splitIncomeTax {0.0, 0};
-    CFloatField afterSplitIncome {0.0, 0};
-    CFloatField credits {0.0, 0};
-    CFloatField line427 {0.0, 0};
-    CFloatField afterCredits {0.0, 0};
-    CFloatField fromT691 {0.0, 0};
-    CFloatField minimumTaxLine {0.0, 0};
-    CFloatField afterMinimumTax {0.0, 0};
-    CFloatField fld_6154 {0.0, 0};
-    CFloatField fld_before_AMT {0.0, 0};
-    CFloatField fld_t2203_line_tmp29 {0.0, 0};
+    CFloatField taxShown {};
+    CFloatField splitIncomeTax {};
+    CFloatField afterSplitIncome {};
+    CFloatField credits {};
+    CFloatField line427 {};
+    CFloatField afterCredits {};
+    CFloatField fromT691 {};
+    CFloatField minimumTaxLine {};
+    CFloatField afterMinimumTax {};
+    CFloatField fld_6154 {};
+    CFloatField fld_before_AMT {};
+    CFloatField fld_t2203_line_tmp29 {};
 };
 
 constexpr Proration prorations[] = {Proration::Share, Proration::Daily, Proration::Ratio};
@@ -237,10 +237,10 @@ TEST(CProvinceTaxData_Form, medical_expenses_count_above_the_lesser_of_the_rate_
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Form428 form(Proration::Share);
-        CFloatField netIncome {c.netIncome, 0};
-        CFloatField expenses {c.expenses, 0};
-        CFloatField others {c.otherDependants, 0};
-        CFloatField share {0.0, 0}, reduction {0.0, 0}, net {0.0, 0}, total {0.0, 0};
+        CFloatField netIncome {FieldOptions().defaultValue(c.netIncome)};
+        CFloatField expenses {FieldOptions().defaultValue(c.expenses)};
+        CFloatField others {FieldOptions().defaultValue(c.otherDependants)};
+        CFloatField share {}, reduction {}, net {}, total {};
         form.medicalExpenseLines(netIncome, share, reduction, expenses, net, others, total);
         EXPECT_NEAR(share.value, c.share, 1e-9);
         EXPECT_EQ(reduction.value, c.reduction);
@@ -255,7 +255,7 @@ TEST(CProvinceTaxData_Form, the_credits_and_gifts_take_the_lowest_and_the_higher
     form.fld_5880 = 20000.0;
     form.fld_345FromS9 = 200.0;
     form.fld_347FromS9 = 1000.0;
-    CFloatField rate {0.0, 0}, firstGifts {0.0, 0}, restGifts {0.0, 0};
+    CFloatField rate {}, firstGifts {}, restGifts {};
     // The forms keep the box that shows the rate to six decimals.
     rate.setNDecimalsToSave(6);
     form.nonRefundableCreditLines(form, &rate, firstGifts, restGifts);
@@ -287,7 +287,7 @@ TEST(CProvinceTaxData_Form, a_share_earned_elsewhere_gives_back_the_residents_ow
 {
     Form428 form(Proration::Share);
     form.fld_6152 = 95.0;
-    CPercentField notPercent {0.0, 0, false, FileVersion::First};
+    CPercentField notPercent {FieldOptions().noEntry()};
     // 60 % in New Brunswick: the 1,000 pension amount at 9.4 % = 94, plus the 95 dividend
     // credit, is 189, and the 40 % earned elsewhere takes back 75.60.
     EXPECT_TRUE(form.takeBackOwnCredits(form, 60.0, notPercent, 1000.0));
@@ -383,10 +383,10 @@ TEST(CProvinceTaxData_Form, the_share_less_the_foreign_credit_is_the_residents_o
 {
     PartCForm form;
     form.fld_6152 = 95.0;
-    CFloatField share {0.0, 0};
-    CPercentField notPercent {0.0, 0, false, FileVersion::First};
-    CFloatField foreignCredit {150.0, 0};
-    CFloatField afterForeignCredit {0.0, 0};
+    CFloatField share {};
+    CPercentField notPercent {FieldOptions().noEntry()};
+    CFloatField foreignCredit {FieldOptions().defaultValue(150.0)};
+    CFloatField afterForeignCredit {};
     // 60 % of 3,506 = 2,103.60; less the 75.60 taken back (94 + 95 at 40 %) = 2,028; less the
     // foreign tax credit of 150 = 1,878.
     form.provincialShareLessForeignCredit(

@@ -7,7 +7,9 @@ namespace {
 
 TEST(ProvincialInterview, amounts_below_zero_become_zero_and_the_rest_are_kept)
 {
-    CFloatField negative {-250.0, 0}, tiny {-0.004, 0}, positive {1234.56, 0}, zero {0.0, 0};
+    CFloatField negative {FieldOptions().defaultValue(-250.0)},
+        tiny {FieldOptions().defaultValue(-0.004)}, positive {FieldOptions().defaultValue(1234.56)},
+        zero {};
     clampInterviewAmounts({&negative, &tiny, &positive, &zero});
     EXPECT_EQ(negative.value, 0.0);
     EXPECT_EQ(tiny.value, 0.0);

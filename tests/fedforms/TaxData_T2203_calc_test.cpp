@@ -21,7 +21,7 @@ CFloatField &amount(TaxData_T2203 &form, const std::string &key)
 {
     auto *field = dynamic_cast<CFloatField *>(form.FindField(key));
     EXPECT_NE(field, nullptr) << key;
-    static CFloatField missing {0.0, 0};
+    static CFloatField missing {};
     return field ? *field : missing;
 }
 

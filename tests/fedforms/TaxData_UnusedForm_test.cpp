@@ -1,6 +1,5 @@
 #include "TaxData_UnusedForm.h"
 
-#include "CFloatFieldNotused.h"
 #include "MyDataStream.h"
 #include "T1SyncPreparerEvent.h"
 #include "T1SyncSpouseAddrEvent.h"
@@ -32,16 +31,6 @@ TEST(TaxData_UnusedForm, reads_an_old_record_and_keeps_defaults_for_what_it_lack
     EXPECT_DOUBLE_EQ(read.fld_Tax46.value, 120.5);
     EXPECT_EQ(read.fld_NonRefCredit_spouse.GetCode(), 496);
     EXPECT_EQ(read.fields().size(), 7u);
-}
-
-TEST(CFloatFieldNotused, is_an_amount_stored_only_within_its_versions)
-{
-    CFloatFieldNotused field(65537, 65730);
-    EXPECT_EQ(field.GetType(), 3);
-    EXPECT_FALSE(field.IsStoredIn(65536));
-    EXPECT_TRUE(field.IsStoredIn(65537));
-    EXPECT_TRUE(field.IsStoredIn(65730));
-    EXPECT_FALSE(field.IsStoredIn(65731));
 }
 
 TEST(T1SyncEvents, carry_their_types_and_no_value)

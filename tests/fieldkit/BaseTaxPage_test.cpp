@@ -41,8 +41,8 @@ public:
         registerField(fld_choice, "fld_choice");
     }
 
-    CIntField fld_province {0, 0};
-    CIntField fld_choice {0, 0};
+    CIntField fld_province {};
+    CIntField fld_choice {};
 };
 
 void fillLists(Ui::SamplePage &ui)

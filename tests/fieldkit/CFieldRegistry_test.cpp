@@ -81,21 +81,22 @@ struct LibraryRecord
     }
 };
 
-// A field of every kind, each amount made by another of the constructors the forms use.
+// A field of every kind, each amount built with other options, so that the other flags it is
+// built with leave it an amount.
 struct EveryKind
 {
     CFieldRegistry registry;
-    CIntField count {7};
-    CBoolField flag {0, 1};
-    CStringField text {"text"};
+    CIntField count {FieldOptions().defaultValue(7)};
+    CBoolField flag {FieldOptions().defaultValue(1)};
+    CStringField text {FieldOptions().defaultText("text")};
     CDateField date;
     CDateTimeField stamp;
-    CFloatField line {0.0, 10100};
-    CFloatField entered {true, 0.0, 10400, false, 0, 0, FileVersion::First};
-    CFloatField retired {CFloatField::VersionRange {FileVersion::First, FileVersion::First}};
-    CFloatField flagged {0.0, 0, true, FileVersion::First};
-    CPercentField percent {0.0, 0};
-    CRateField rate {1.0};
+    CFloatField line {FieldOptions().code(10100)};
+    CFloatField entered {FieldOptions().code(10400)};
+    CFloatField retired {FieldOptions().storedUntil(FileVersion::First)};
+    CFloatField flagged {FieldOptions().noEntry().calculated()};
+    CPercentField percent {};
+    CRateField rate {FieldOptions().defaultValue(1.0)};
     WrittenByCalculation<CFloatField> total;
 
     EveryKind()

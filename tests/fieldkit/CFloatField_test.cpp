@@ -31,7 +31,7 @@ TEST(CFloatField, a_text_is_taken_only_as_a_number_within_the_amount_range)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        CFloatField field(7.0);
+        CFloatField field {FieldOptions().defaultValue(7.0)};
         EXPECT_EQ(field.readFromString(CString(c.text)), c.taken);
         EXPECT_EQ(field.value, c.taken ? c.value : 7.0);
     }
@@ -39,7 +39,7 @@ TEST(CFloatField, a_text_is_taken_only_as_a_number_within_the_amount_range)
 
 TEST(CFloatField, an_infinity_or_nan_set_is_stored_as_zero)
 {
-    CFloatField field(5.0);
+    CFloatField field {FieldOptions().defaultValue(5.0)};
     field = std::numeric_limits<double>::infinity();
     EXPECT_EQ(field.value, 0.0);
     field = 12.5;
@@ -72,7 +72,7 @@ TEST(CFloatField, a_saved_amount_and_its_text_are_rounded_as_it_was_shown)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
-        CFloatField field(c.value);
+        CFloatField field {FieldOptions().defaultValue(c.value)};
         field.setNDecimalsToSave(c.decimals);
         EXPECT_EQ(field.toString().toQString(), QString::fromLatin1(c.text));
         QByteArray bytes;

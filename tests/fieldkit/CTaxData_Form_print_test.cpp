@@ -43,7 +43,7 @@ private:
         std::vector<std::unique_ptr<CFloatField>> &list, const std::string &key, CWSBaseData *ws)
     {
         m_keys.push_back(key);
-        list.push_back(std::make_unique<CFloatField>(0.0, 0));
+        list.push_back(std::make_unique<CFloatField>());
         if (ws)
             ws->registerField(*list.back(), m_keys.back().c_str());
         else
@@ -94,15 +94,15 @@ public:
         registerField(fld_City, "fld_City");
     }
 
-    CStringField fld_SIN {"", 9};
-    CStringField fld_SpouseSIN {"", 9};
-    CStringField fld_SinNumOfSpouse {"", 11};
-    CStringField fld_PostCode {"", 7};
-    CStringField fld_Phone {"", 12};
-    CStringField fld_EmployerPhoneExt {"", 5};
-    CStringField fld_TPEmail1 {"", 60};
-    CStringField fld_BusinessName {"", 4};
-    CStringField fld_City {"", 0};
+    CStringField fld_SIN {FieldOptions().maxLength(9)};
+    CStringField fld_SpouseSIN {FieldOptions().maxLength(9)};
+    CStringField fld_SinNumOfSpouse {FieldOptions().maxLength(11)};
+    CStringField fld_PostCode {FieldOptions().maxLength(7)};
+    CStringField fld_Phone {FieldOptions().maxLength(12)};
+    CStringField fld_EmployerPhoneExt {FieldOptions().maxLength(5)};
+    CStringField fld_TPEmail1 {FieldOptions().maxLength(60)};
+    CStringField fld_BusinessName {FieldOptions().maxLength(4)};
+    CStringField fld_City {};
 };
 
 class PrintWriters : public ::testing::Test

@@ -85,7 +85,7 @@ private:
 struct NightsBlock
 {
     HeldFields held;
-    CFloatField nights {&held, "fld_nights", TypedHold::upTo(Counted::Nights, 15.0), 0.0, 0};
+    CFloatField nights {&held, "fld_nights", TypedHold::upTo(Counted::Nights, 15.0)};
 };
 
 // A count declared each way a form declares one: a member, a cell of a row, a line of a block
@@ -100,18 +100,18 @@ public:
     struct WeeksRow : FieldRow
     {
         using FieldRow::FieldRow;
-        CFloatField weeks {this, "weeks", TypedHold::upTo(Counted::Weeks, 52.0), 0.0, 0};
+        CFloatField weeks {this, "weeks", TypedHold::upTo(Counted::Weeks, 52.0)};
     };
-    CFloatField fld_months {this, "fld_months", TypedHold::monthsOfTheYear(), 0.0, 0};
+    CFloatField fld_months {this, "fld_months", TypedHold::monthsOfTheYear()};
     FieldRows<WeeksRow, 2> fld_rows {this, "fld"};
     RegistrationPoint m_nightsHere {[this] {
         held.registerWith(*this);
     }};
-    CFloatField fld_days {0.0, 0};
+    CFloatField fld_days {};
     RegistrationPoint m_daysHere {[this] {
         registerField(fld_days, "fld_days", TypedHold::daysOfTheYear());
     }};
-    CFloatField fld_amount {this, "fld_amount", 0.0, 0};
+    CFloatField fld_amount {this, "fld_amount"};
 };
 
 } // namespace
@@ -220,10 +220,10 @@ TEST(CTaxData_Form, writes_the_fixed_record_layout)
             registerField(name, "fld_name");
             registerField(date, "fld_date");
         }
-        CIntField count {7, 0};
-        CFloatField amount {12.345, 0};
-        CStringField name {"Ab", 18};
-        CDateField date {QDate(2023, 2, 1), true, 0, 0, 65536};
+        CIntField count {FieldOptions().defaultValue(7)};
+        CFloatField amount {FieldOptions().defaultValue(12.345)};
+        CStringField name {FieldOptions().defaultText("Ab").maxLength(18)};
+        CDateField date {FieldOptions().defaultDate(2023, 2, 1)};
     } tiny;
     tiny.setKeepFlag(true);
 
@@ -358,7 +358,7 @@ class WrittenForm : public SampleForm
 public:
     WrittenForm() { registerField(fld_total, "fld_total"); }
 
-    WrittenByCalculation<CFloatField> fld_total {0.0, 0};
+    WrittenByCalculation<CFloatField> fld_total {};
 };
 
 std::vector<std::string> typedKeys(const CTaxData_Form &form)

@@ -19,7 +19,7 @@ namespace {
 // A block held in a base and registered by the form where it chooses.
 struct Block
 {
-    CFloatField total {0.0, 0};
+    CFloatField total {};
     void registerBlock(CTaxData_Form &form) { form.registerField(total, "fld_total"); }
 };
 
@@ -34,37 +34,37 @@ public:
     struct Columns : FieldGroup<FieldRow>
     {
         using FieldGroup::FieldGroup;
-        CStringField note {this, "note", "", 20};
+        CStringField note {this, "note", FieldOptions().maxLength(20)};
     };
     struct Row : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField name {this, "name", "", 40};
+        CStringField name {this, "name", FieldOptions().maxLength(40)};
         Columns columns {this};
-        CFloatField amount {this, "amount", true, 5.0, 0, false, 0, 0, FileVersion::First};
+        CFloatField amount {this, "amount", FieldOptions().defaultValue(5.0)};
     };
     // Fields several forms declare alike: keyed as they stand.
     struct Header : FieldGroup<CTaxData_Form>
     {
         using FieldGroup::FieldGroup;
-        CStringField title {this, "fld_title", "", 20};
+        CStringField title {this, "fld_title", FieldOptions().maxLength(20)};
     };
 
-    CFloatField fld_first {this, "fld_first", 0.0, 100};
+    CFloatField fld_first {this, "fld_first", FieldOptions().code(100)};
     Header fld_header {this};
     FieldRows<Row, 3> fld_item_rows {this, "fld_item"};
     RegistrationPoint m_blockHere {[this] {
         registerBlock(*this);
     }};
-    CFloatField fld_last {this, "fld_last", 0.0, 0};
+    CFloatField fld_last {this, "fld_last"};
 };
 
 // A block held in a base whose fields name their keys where they are declared.
 struct HeldBlock
 {
     HeldFields m_held;
-    CFloatField first {&m_held, "fld_held_a", 0.0, 0};
-    CStringField second {&m_held, "fld_held_b", "", 10};
+    CFloatField first {&m_held, "fld_held_a"};
+    CStringField second {&m_held, "fld_held_b", FieldOptions().maxLength(10)};
 };
 
 // The base is built before the form's own fields, yet its fields are stored where it is placed.
@@ -75,11 +75,11 @@ public:
         : CTaxData_Form(Form::T1)
     { }
 
-    CFloatField fld_before {this, "fld_before", 0.0, 0};
+    CFloatField fld_before {this, "fld_before"};
     RegistrationPoint m_heldHere {[this] {
         m_held.registerWith(*this);
     }};
-    CFloatField fld_after {this, "fld_after", 0.0, 0};
+    CFloatField fld_after {this, "fld_after"};
 };
 
 // Rows whose amount is keyed by the stem and row number alone.
@@ -93,8 +93,8 @@ public:
     struct Row : FieldRow
     {
         using FieldRow::FieldRow;
-        CStringField text {this, "text", "", 20};
-        CFloatField amount {this, "", 0.0, 0};
+        CStringField text {this, "text", FieldOptions().maxLength(20)};
+        CFloatField amount {this, ""};
     };
     FieldRows<Row, 2> box_rows {this, "box"};
 };

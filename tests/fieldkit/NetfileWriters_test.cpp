@@ -73,13 +73,13 @@ using Writer = bool (*)(int, double, NetfileGenObjParamStru &);
 
 bool dollarField(int code, double v, NetfileGenObjParamStru &p)
 {
-    CFloatField field(v);
+    CFloatField field {FieldOptions().defaultValue(v)};
     return NETFILE_DOLLAR_FIELD_Func(code, field, p);
 }
 
 bool dollarFieldOne(int code, double v, NetfileGenObjParamStru &p)
 {
-    CFloatField field(v);
+    CFloatField field {FieldOptions().defaultValue(v)};
     return NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(code, field, p);
 }
 
@@ -154,7 +154,7 @@ TEST_F(NetfileWriters, keep_the_first_entry_of_a_code_written_twice)
 TEST_F(NetfileWriters, report_nothing_written_so_a_zero_line_can_be_written_again_as_one)
 {
     // The Schedule 3 pattern: plain writer first, zero-to-one writer when that wrote nothing.
-    CFloatField line17600(0.0);
+    CFloatField line17600 {};
     EXPECT_FALSE(NETFILE_DOLLAR_FIELD_Func(17600, line17600, param));
     EXPECT_TRUE(NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(17600, line17600, param));
     EXPECT_DOUBLE_EQ(map.at(17600).m_dValue, 1.0);
@@ -199,7 +199,7 @@ TEST_F(NetfileWriters, give_the_entries_of_the_free_format_examples_in_code_orde
 
     FieldMap loss;
     param.m_pFieldMap = &loss;
-    CFloatField line22900(-1234.56);
+    CFloatField line22900 {FieldOptions().defaultValue(-1234.56)};
     NETFILE_DOLLAR_FIELD_Func(22900, line22900, param);
     EXPECT_EQ(loss.at(22900).m_nType, Entry::Dollar);
     EXPECT_DOUBLE_EQ(loss.at(22900).m_dValue, -1234.56);
@@ -217,7 +217,7 @@ TEST_F(NetfileWriters, give_the_entries_of_the_free_format_examples_in_code_orde
 TEST_F(NetfileWriters, write_nothing_without_a_map_in_barcode_mode)
 {
     param.m_pFieldMap = nullptr;
-    CFloatField amount(100.0);
+    CFloatField amount {FieldOptions().defaultValue(100.0)};
     EXPECT_FALSE(NETFILE_DOLLAR_FIELD_Func(10100, amount, param));
     EXPECT_FALSE(NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(10100, amount, param));
     EXPECT_FALSE(NETFILE_DOLLAR_VALUE_Func(10100, 5.0, param));
@@ -232,7 +232,7 @@ TEST_F(NetfileWriters, write_nothing_without_a_map_in_barcode_mode)
 TEST_F(NetfileWriters, leave_out_and_count_an_amount_its_field_cannot_hold)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    CFloatField huge(1e20);
+    CFloatField huge {FieldOptions().defaultValue(1e20)};
     EXPECT_FALSE(NETFILE_DOLLAR_FIELD_Func(10100, huge, param));
     EXPECT_FALSE(NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(10400, huge, param));
     EXPECT_FALSE(NETFILE_DOLLAR_VALUE_Func(11500, -1e12, param));
@@ -260,7 +260,7 @@ TEST_F(NetfileWriters, leave_out_and_count_an_amount_its_field_cannot_hold)
 TEST_F(NetfileWriters, append_code_value_lines_outside_barcode_mode)
 {
     param.m_nMode = NetfileGenObjParamStru::ModeText;
-    CFloatField amount(52000.7);
+    CFloatField amount {FieldOptions().defaultValue(52000.7)};
     EXPECT_TRUE(NETFILE_DOLLAR_FIELD_Func(10100, amount, param));
     EXPECT_FALSE(NETFILE_DOLLARCENT_VALUE_Func(22200, 0.0, param));
     EXPECT_TRUE(NETFILE_NUMERIC_VALUE_Func(9915, 1, param));

@@ -24,9 +24,9 @@ public:
 
     std::vector<std::pair<std::string, size_t>> told;
 
-    CFloatField fld_first {this, "fld_first", 0.0, 0};
+    CFloatField fld_first {this, "fld_first"};
     OwnWorksheet<SampleWorksheet> m_wsSales {this, "fld_ws_busi_sales"};
-    CFloatField fld_second {this, "fld_second", 0.0, 0};
+    CFloatField fld_second {this, "fld_second"};
     OwnWorksheet<CWSAgeAmtData> fld_5808 {this, "fld_5808", 65728u};
 
 protected:

@@ -45,7 +45,7 @@ public:
     CStringField fld_name;
     CStringField fld_note;
     CDateTimeField fld_when;
-    CIntField fld_kind {0, 0};
+    CIntField fld_kind {};
 };
 
 template <class Widget>

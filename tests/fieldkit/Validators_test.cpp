@@ -94,10 +94,10 @@ TEST(canonicalCAPostCode, keeps_a_canadian_code_one_way_and_any_other_text_as_it
         EXPECT_EQ(canonicalCAPostCode(c.typed), CString(c.kept)) << '"' << c.typed << '"';
 
     // A box too short for the blank keeps the code as typed.
-    CStringField wide {"V6C1T2", 10};
+    CStringField wide {FieldOptions().defaultText("V6C1T2").maxLength(10)};
     keepCAPostCodeCanonical(wide);
     EXPECT_EQ(wide.value, CString("V6C 1T2"));
-    CStringField narrow {"V6C1T2", 6};
+    CStringField narrow {FieldOptions().defaultText("V6C1T2").maxLength(6)};
     keepCAPostCodeCanonical(narrow);
     EXPECT_EQ(narrow.value, CString("V6C1T2"));
 }
@@ -207,8 +207,9 @@ TEST(CheckIfAllSomeStringsAreSame, finds_duplicates_within_one_list_or_across_tw
 
 TEST(validateAddr2, appends_one_message_per_faulty_part_and_raises_the_count)
 {
-    CStringField addr("", 60), city("", 40), postCode("", 10);
-    CIntField prov(9), country(1);
+    CStringField addr {FieldOptions().maxLength(60)}, city {FieldOptions().maxLength(40)},
+        postCode {FieldOptions().maxLength(10)};
+    CIntField prov {FieldOptions().defaultValue(9)}, country {FieldOptions().defaultValue(1)};
     addr = "24 Sussex Drive";
     city = "Ottawa";
     postCode = "K1M 1M4";

@@ -14,7 +14,7 @@
 // leaves it whose it was.
 TEST(WrittenByCalculation, the_persons_mark_decides_whose_the_line_is)
 {
-    WrittenByCalculation<CFloatField> line {0.0, 0};
+    WrittenByCalculation<CFloatField> line {};
     EXPECT_FALSE(line.holdsWhatCalculationWrote()); // nobody wrote it yet
 
     line = 120.0;
@@ -38,7 +38,7 @@ TEST(WrittenByCalculation, the_persons_mark_decides_whose_the_line_is)
 // calculation's, unless the record marks it as the person's.
 TEST(WrittenByCalculation, a_stored_default_is_the_calculations_unless_marked_as_the_persons)
 {
-    WrittenByCalculation<CBoolField, StoredValue::Calculations> written {0, 0};
+    WrittenByCalculation<CBoolField, StoredValue::Calculations> written {};
     written = 1;
     QByteArray bytes;
     {
@@ -47,7 +47,7 @@ TEST(WrittenByCalculation, a_stored_default_is_the_calculations_unless_marked_as
     }
     for (const bool marked : {false, true}) {
         SCOPED_TRACE(marked ? "marked" : "unmarked");
-        WrittenByCalculation<CBoolField, StoredValue::Calculations> read {0, 0};
+        WrittenByCalculation<CBoolField, StoredValue::Calculations> read {};
         MyDataStream in(bytes);
         read.Serialize(FileVersion::Current, in);
         // The record's marks follow its fields.

@@ -21,7 +21,7 @@ public:
     }
 
     CBoolField fld_claim;
-    CFloatField fld_amount {0.0, 0};
+    CFloatField fld_amount {};
 };
 
 class SampleForm : public CTaxData_Form
@@ -42,16 +42,16 @@ public:
         addFieldOldName("fld_10100", "fld_101");
     }
 
-    CIntField fld_count {-1, 0};
-    CFloatField fld_10100 {0.0, 10100};
-    CStringField fld_name {"", 18};
-    CDateField fld_date {0};
-    CPercentField fld_rate {0.0, 0};
-    CFloatField fld_kept {true, 0.0, 0, false, 1, 0, 65536};
-    CBoolField fld_flag {0, 0};
+    CIntField fld_count {FieldOptions().defaultValue(-1)};
+    CFloatField fld_10100 {FieldOptions().code(10100)};
+    CStringField fld_name {FieldOptions().maxLength(18)};
+    CDateField fld_date {};
+    CPercentField fld_rate {};
+    CFloatField fld_kept {FieldOptions().attr(FieldAttr::Keep)};
+    CBoolField fld_flag {};
     // Added to the file in a later version: older records leave it at its default.
-    CFloatField fld_later {true, 5.0, 0, false, 0, 0, 65600};
+    CFloatField fld_later {FieldOptions().storedSince(65600).defaultValue(5.0)};
     // Stored only by versions 65537..65730.
-    CFloatField fld_retired {CFloatField::VersionRange {65537, 65730}};
+    CFloatField fld_retired {FieldOptions().storedSince(65537).storedUntil(65730)};
     OwnWorksheet<SampleWorksheet> ws {this, "fld_ws_sample"};
 };

@@ -1,5 +1,0 @@
-#include "CFloatFieldNotused.h"
-
-CFloatFieldNotused::CFloatFieldNotused(unsigned first, unsigned last)
-    : CFloatField(VersionRange {first, last})
-{ }
