@@ -40,6 +40,15 @@ CField *CFieldRegistry::FindField(const std::string &key) const
     return old != m_oldToNew.end() ? own(old->second) : nullptr;
 }
 
+CField *CFieldRegistry::FindField(std::string_view key) const
+{
+    const int index = m_table ? m_table->indexOf(key) : -1;
+    if (index >= 0 && index < size())
+        return m_fields[size_t(index)];
+    // Perhaps a former key, which few records have.
+    return formerKeys().empty() ? nullptr : FindField(std::string(key));
+}
+
 void CFieldRegistry::serialize(unsigned version, MyDataStream &ar)
 {
     for (CField *field : m_fields)

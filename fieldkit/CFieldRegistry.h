@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CField;
@@ -63,6 +64,9 @@ public:
     const std::map<std::string, std::string> &formerKeys() const { return m_oldToNew; }
 
     CField *FindField(const std::string &key) const;
+    // The same for a key held elsewhere, not copied unless it is none of this record's own.
+    CField *FindField(std::string_view key) const;
+    CField *FindField(const char *key) const { return FindField(std::string_view(key)); }
     const std::vector<CField *> &fields() const { return m_fields; }
     int size() const { return int(m_fields.size()); }
 

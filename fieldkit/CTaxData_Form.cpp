@@ -560,7 +560,7 @@ void CTaxData_Form::readTypedMarks(unsigned version, MyDataStream &ar)
 }
 
 CField *CTaxData_Form::typableFieldHeldAsTyped(
-    const std::string &key, const CTaxData_Form *newRecord) const
+    std::string_view key, const CTaxData_Form *newRecord) const
 {
     CField *field = FindField(key);
     if (!field)
@@ -587,7 +587,7 @@ bool CTaxData_Form::holdsTypedValue(
     const bool typed = holdsTypedFields(FileVersion::Current);
     if (typed || m_bTypedMarksRecorded)
         return typed;
-    return std::any_of(typable.begin(), typable.end(), [this, newRecord](const std::string &key) {
+    return std::any_of(typable.begin(), typable.end(), [this, newRecord](std::string_view key) {
         return typableFieldHeldAsTyped(key, newRecord) != nullptr;
     });
 }
@@ -596,7 +596,7 @@ void CTaxData_Form::recordTypedMarks(const TypableKeys &typable, const CTaxData_
 {
     if (m_bTypedMarksRecorded)
         return;
-    for (const std::string &key : typable) {
+    for (const std::string_view key : typable) {
         if (CField *field = typableFieldHeldAsTyped(key, newRecord))
             markTypedByPerson(*field);
     }
@@ -948,7 +948,7 @@ void CTaxData_Form::registerWorksheet(CWSBaseData &worksheet, const char *name)
     worksheetRegistered(worksheet);
 }
 
-CField *CTaxData_Form::FindField(const std::string &key) const
+CField *CTaxData_Form::FindField(std::string_view key) const
 {
     if (CField *field = m_fields.FindField(key))
         return field;
@@ -956,7 +956,7 @@ CField *CTaxData_Form::FindField(const std::string &key) const
         const std::string &name = ws->GetName();
         if (!name.empty() && key.size() > name.size() + 1 && key.compare(0, name.size(), name) == 0
             && key[name.size()] == '_') {
-            if (CField *field = ws->FindField(key.substr(name.size() + 1)))
+            if (CField *field = ws->registry().FindField(key.substr(name.size() + 1)))
                 return field;
         }
     }

@@ -4,6 +4,7 @@
 #include "CFloatField.h"
 #include "CString.h"
 #include "EnumTypes.h"
+#include "TypableKeys.h"
 #include "TypedHold.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -177,7 +179,7 @@ public:
     }
     // The keys of the fields a record's pages let the person type into ("<worksheet>_<key>" for
     // a worksheet's field).
-    using TypableKeys = std::vector<std::string>;
+    using TypableKeys = ::TypableKeys;
     // Whether the person typed a value the record or one of its worksheets holds. Where the marks
     // are not recorded, a typable field counts as typed that the calculation did not write and
     // that holds another value than a new record of its kind starts with: newRecord's, or where
@@ -207,7 +209,7 @@ public:
         m_fields.addFieldOldName(newKey, oldKey);
     }
     // By key or former key; a worksheet field also answers to "<worksheet>_<key>".
-    CField *FindField(const std::string &key) const;
+    CField *FindField(std::string_view key) const;
     const std::vector<CField *> &fields() const { return m_fields.fields(); }
     const CFieldRegistry &fieldRegistry() const { return m_fields; }
     const std::vector<CWSBaseData *> &worksheets() const { return m_worksheets; }
@@ -270,7 +272,7 @@ private:
     void writeTypedMarks(unsigned version, MyDataStream &ar) const;
     void readTypedMarks(unsigned version, MyDataStream &ar);
     // A field of a record without recorded marks that counts as typed (see holdsTypedValue).
-    CField *typableFieldHeldAsTyped(const std::string &key, const CTaxData_Form *newRecord) const;
+    CField *typableFieldHeldAsTyped(std::string_view key, const CTaxData_Form *newRecord) const;
 
     ENUMTYPE_FORM m_nFormId;
     CFieldRegistry m_fields;

@@ -89,7 +89,7 @@ const CTaxData_Form *IndividualTaxData::newRecordLike(const CTaxData_Form &recor
 
 bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
 {
-    const CTaxData_Form::TypableKeys &typable = PageEntries::typableKeys(record);
+    const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(record);
     if (!record.holdsTypedValue(typable))
         return false;
     if (record.typedMarksRecorded())
@@ -115,7 +115,7 @@ void IndividualTaxData::recordTypedMarksOfOlderRecords()
     const auto record = [this, &made](CTaxData_Form *data) {
         if (!data || data->typedMarksRecorded())
             return;
-        const CTaxData_Form::TypableKeys &typable = PageEntries::typableKeys(*data);
+        const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(*data);
         const CTaxData_Form *start = nullptr;
         if (data->holdsTypedValue(typable)) {
             const auto kind = made.try_emplace({data->getObjectKind(), data->getTypeId()});

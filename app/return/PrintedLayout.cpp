@@ -4,19 +4,26 @@
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QResource>
 #include <QTextStream>
 
 namespace {
 
 const QString kLayoutPath = QStringLiteral(":/layout/PageLines.tsv");
 
-// The layout's name of a form or slip, as the print engine forms it: "T4A(P)" reads "T4AP".
+// The layout's name of a form or slip, as the print engine forms it: "T4A(P)" reads "T4AP". Only
+// ASCII letters and digits are kept.
 QString printName(const QString &name)
 {
-    static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-    return QString(name).remove(other).toUpper();
+    QString kept;
+    kept.reserve(name.size());
+    for (const QChar each : name) {
+        const char16_t c = each.unicode();
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
+            kept.append(each);
+        else if (c >= u'a' && c <= u'z')
+            kept.append(QChar(c - u'a' + u'A'));
+    }
+    return kept;
 }
 
 } // namespace
@@ -34,16 +41,6 @@ bool PrintedLayout::read(const std::function<bool(const QStringList &cells)> &ta
             break;
     }
     return true;
-}
-
-QByteArray PrintedLayout::text()
-{
-    const QResource embedded(kLayoutPath);
-    if (embedded.isValid() && embedded.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(
-            reinterpret_cast<const char *>(embedded.data()), int(embedded.size()));
-    QFile file(kLayoutPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString PrintedLayout::nameOf(int kind, int id, QString *shown)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +13,6 @@ public:
     // Hands each record, its tab-separated cells, to take in the file's order, until take answers
     // false or the records end; false when the layout cannot be read.
     static bool read(const std::function<bool(const QStringList &cells)> &take);
-    // The layout's UTF-8 text as embedded, not copied where the program holds it as it is; empty
-    // when it cannot be read.
-    static QByteArray text();
     // "form:SCHEDULE4", "slip:T4AP" for a form or slip (a _STRUCT_FORM_VALIDATE_INFO kind and
     // its id), as the print engine forms it; empty for anything else. shown, when given, gets
     // the form's or slip's short name.

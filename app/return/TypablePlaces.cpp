@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Place
     int index = -1;
     int worksheet = -1;
     const std::string *heldKey = nullptr;
-    const std::string *key = nullptr;
+    std::string_view key;
 };
 
 const std::vector<CField *> *fieldsOf(const CTaxData_Form &record, int worksheet)
@@ -51,29 +52,37 @@ void placeInWorksheet(const CTaxData_Form &record, const CField &field, Place &p
     }
 }
 
+// Where field stands among fields, looked for from from on and then before it; -1 for none.
+int indexAmong(const std::vector<CField *> &fields, const CField &field, std::size_t from)
+{
+    const auto start = fields.begin() + std::ptrdiff_t(std::min(from, fields.size()));
+    auto at = std::find(start, fields.end(), &field);
+    if (at == fields.end() && (at = std::find(fields.begin(), start, &field)) == start)
+        return -1;
+    return int(at - fields.begin());
+}
+
 std::vector<Place> placesOf(const CTaxData_Form &record, const CTaxData_Form::TypableKeys &keys)
 {
     const std::vector<CField *> &fields = record.fields();
     std::vector<Place> places;
     places.reserve(keys.size());
     // The pages list their fields mostly in the order the record declares them: each is looked
-    // for from where the one before it was found on.
+    // for from where the one before it was found on, most often the next field, known by its key.
     std::size_t from = 0;
-    for (const std::string &key : keys) {
+    for (const std::string_view key : keys) {
         Place place;
-        place.key = &key;
-        const CField *field = record.FindField(key);
-        for (std::size_t step = 0; field && step < fields.size(); ++step) {
-            const std::size_t at = (from + step) % fields.size();
-            if (fields[at] == field) {
-                place.index = int(at);
-                place.heldKey = &field->GetKey();
-                from = at + 1;
-                break;
-            }
-        }
-        if (field && place.index < 0)
+        place.key = key;
+        const bool next = from < fields.size() && fields[from]->GetKey() == key;
+        const CField *field = next ? fields[from] : record.FindField(key);
+        const int index = next ? int(from) : field ? indexAmong(fields, *field, from) : -1;
+        if (index >= 0) {
+            place.index = index;
+            place.heldKey = &field->GetKey();
+            from = std::size_t(index) + 1;
+        } else if (field) {
             placeInWorksheet(record, *field, place);
+        }
         places.push_back(place);
     }
     return places;
@@ -87,7 +96,7 @@ CField *fieldAt(const CTaxData_Form &record, const Place &place)
         if (&field->GetKey() == place.heldKey)
             return field;
     }
-    return record.FindField(*place.key);
+    return record.FindField(place.key);
 }
 
 const std::vector<Place> &placesOfKind(const CTaxData_Form &record)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,8 +78,9 @@ TEST(PageEntries, list_every_field_the_built_pages_let_the_person_type_into)
             if (record.getObjectKind() == CTaxData_Form::KindInterview || apart.count(kind)
                 || !seen.insert(kind).second)
                 return;
-            const CTaxData_Form::TypableKeys &listed = PageEntries::typableKeys(record);
-            const std::set<std::string> layout(listed.begin(), listed.end());
+            std::set<std::string> layout;
+            for (const std::string_view key : PageEntries::typableKeys(record))
+                layout.emplace(key);
             OfferedPages pages(record);
             for (BaseTaxPage *page : pages.pages) {
                 page->syncData();

@@ -19,6 +19,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -469,7 +470,7 @@ TEST(CTaxData_Form, an_older_record_is_answered_from_its_values_and_its_pages_fi
     const struct
     {
         const char *what;
-        CTaxData_Form::TypableKeys typable;
+        std::vector<std::string_view> typable;
         bool typed;
     } cases[] = {
         {"a typable amount of the record", {"fld_count", "fld_10100"}, true},
@@ -485,7 +486,8 @@ TEST(CTaxData_Form, an_older_record_is_answered_from_its_values_and_its_pages_fi
         EXPECT_TRUE(typedKeys(read).empty());
     }
 
-    read.recordTypedMarks({"fld_count", "fld_10100", "fld_total"});
+    const std::vector<std::string_view> typable {"fld_count", "fld_10100", "fld_total"};
+    read.recordTypedMarks(typable);
     EXPECT_TRUE(read.typedMarksRecorded());
     EXPECT_EQ(typedKeys(read), std::vector<std::string> {"fld_10100"});
     EXPECT_TRUE(read.holdsTypedValue({}));
@@ -493,7 +495,8 @@ TEST(CTaxData_Form, an_older_record_is_answered_from_its_values_and_its_pages_fi
     // A record of this edition is answered from its marks alone.
     WrittenForm current;
     fill(current);
-    EXPECT_FALSE(current.holdsTypedValue({"fld_10100"}));
+    const std::vector<std::string_view> typedLine {"fld_10100"};
+    EXPECT_FALSE(current.holdsTypedValue(typedLine));
     current.markTypedByPerson(current.fld_name);
     EXPECT_TRUE(current.holdsTypedValue({}));
 }

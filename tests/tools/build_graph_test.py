@@ -148,17 +148,18 @@ class BuildGraph(unittest.TestCase):
     def test_a_changed_page_recompiles_its_page_and_the_embedded_layout_alone(self):
         # A caption edit rewrites the page's form and the printed layout, and touches their
         # stamps; no automatic moc or uic step may run again, which would leave the dialogs'
-        # ui_ headers looking stale and recompile them all.
+        # ui_ headers looking stale and recompile them all. The layout's objects are the
+        # embedded layout and the table of typable keys written from it.
         form = next(rel for rel in generated_outputs() if rel.startswith('fedforms/'))
         stamps = ['pagestamps/%s.stamp' % rel for rel in (form, PRINT_LINES)]
         made = outputs_of(stamps)
         header = 'ui_%s.h' % os.path.splitext(os.path.basename(form))[0]
-        # The page's object, through its ui_ header, and the embedded layout's.
+        # The page's object, through its ui_ header, and the layout's two.
         written = [out for out in made[stamps[0]] if os.path.basename(out) == header]
         written += [out for out in made[stamps[1]] if out.endswith('.cpp')]
         expected = sorted({node(out) for outs in outputs_of(written).values() for out in outs
                            if out.endswith('.o')})
-        self.assertEqual(len(expected), 2, expected)
+        self.assertEqual(len(expected), 3, expected)
         reached = rerun_after(stamps)
         self.assertEqual(sorted(out for out in reached if out.endswith('.o')), expected)
         self.assertEqual(sorted(out for out in reached if out.endswith('_autogen/timestamp')), [])
