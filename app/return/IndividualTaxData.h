@@ -658,8 +658,11 @@ private:
     // A new record of the record's kind as this return would start it, apart from the return, as
     // an older file's record is told beside; null for a note or a kind that cannot be made. kept
     // says it is one kept for the run, good until the next question of its kind; otherwise it
-    // is freed with freeFormObject.
+    // is freed with freeFormObject. Either way it is handed back to doneWithNewRecord.
     const CTaxData_Form *newRecordLike(const CTaxData_Form &record, bool &kept);
+    // Frees a new record made for one question, or unties one kept for the run from this return,
+    // which it would otherwise outlive.
+    void doneWithNewRecord(const CTaxData_Form *made, bool kept);
     // The tax result form's copy follows the person's password; false when the password to write
     // is damaged.
     bool keepPasswordCopiesInStep();

@@ -102,15 +102,26 @@ bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
     if (!made)
         return true;
     const bool typed = record.holdsTypedValue(typable, made);
-    if (!kept)
-        freeFormObject(const_cast<CTaxData_Form *>(made), false);
+    doneWithNewRecord(made, kept);
     return typed;
+}
+
+void IndividualTaxData::doneWithNewRecord(const CTaxData_Form *made, bool kept)
+{
+    auto *record = const_cast<CTaxData_Form *>(made);
+    if (!record)
+        return;
+    if (!kept) {
+        freeFormObject(record, false);
+        return;
+    }
+    // The return's dependants go with the return.
+    record->SetDepInfo(nullptr);
 }
 
 void IndividualTaxData::recordTypedMarksOfOlderRecords()
 {
     // One new record of each kind for the whole save: a return may hold thousands of slips.
-    // Those kept for the run are not freed.
     std::map<std::pair<int, int>, std::pair<const CTaxData_Form *, bool>> made;
     const auto record = [this, &made](CTaxData_Form *data) {
         if (!data || data->typedMarksRecorded())
@@ -131,8 +142,6 @@ void IndividualTaxData::recordTypedMarksOfOlderRecords()
         record(entry->data);
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
         record(entry->data);
-    for (const auto &kind : made) {
-        if (!kind.second.second)
-            freeFormObject(const_cast<CTaxData_Form *>(kind.second.first), false);
-    }
+    for (const auto &kind : made)
+        doneWithNewRecord(kind.second.first, kind.second.second);
 }
