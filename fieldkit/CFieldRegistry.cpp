@@ -22,7 +22,13 @@ void CFieldRegistry::registerNewKey(CField &field, const char *key, bool staticK
 void CFieldRegistry::addFieldOldName(const char *newKey, const char *oldKey)
 {
     if (newKey && oldKey)
-        m_oldToNew[oldKey] = newKey;
+        m_formerKeys = FormerKeyTable::next(m_formerKeys, newKey, oldKey);
+}
+
+const FormerKeyTable::Keys &CFieldRegistry::formerKeys() const
+{
+    static const FormerKeyTable::Keys none;
+    return m_formerKeys ? m_formerKeys->keys() : none;
 }
 
 CField *CFieldRegistry::FindField(const std::string &key) const
@@ -36,8 +42,8 @@ CField *CFieldRegistry::FindField(const std::string &key) const
     };
     if (CField *field = own(key))
         return field;
-    auto old = m_oldToNew.find(key);
-    return old != m_oldToNew.end() ? own(old->second) : nullptr;
+    const std::string *renamed = m_formerKeys ? m_formerKeys->keyFor(key) : nullptr;
+    return renamed ? own(*renamed) : nullptr;
 }
 
 CField *CFieldRegistry::FindField(std::string_view key) const

@@ -3,6 +3,7 @@
 #include "CField.h"
 #include "CString.h"
 #include "FieldTable.h"
+#include "FormerKeyTable.h"
 
 #include <map>
 #include <string>
@@ -17,7 +18,8 @@ class MyDataStream;
 // The ordered list of fields of one record (a form or a worksheet) with the operations that work
 // on all of them: lookup by key or former key, positional storing, copy, compare and roll-over.
 // Registration order is the stored order. The keys live in a table shared by every record of the
-// same layout; a record holds only the addresses of its fields.
+// same layout, its former keys in another; a record holds only the addresses of its fields and
+// of the entries it reached in the two.
 class CFieldRegistry
 {
 public:
@@ -61,7 +63,7 @@ public:
     // A value stored under the former key still loads into the field of the new key.
     void addFieldOldName(const char *newKey, const char *oldKey);
     // Former key -> key.
-    const std::map<std::string, std::string> &formerKeys() const { return m_oldToNew; }
+    const FormerKeyTable::Keys &formerKeys() const;
 
     CField *FindField(const std::string &key) const;
     // The same for a key held elsewhere, not copied unless it is none of this record's own.
@@ -104,5 +106,5 @@ private:
 
     std::vector<CField *> m_fields;
     const FieldTable *m_table = nullptr;
-    std::map<std::string, std::string> m_oldToNew;
+    const FormerKeyTable *m_formerKeys = nullptr;
 };

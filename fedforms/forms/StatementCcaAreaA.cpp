@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
 {
-    auto key = [](const char *stem, int r) {
-        return std::string(stem) + "_" + std::to_string(r);
-    };
     auto registerRows = [this, &form](auto columns) {
         for (int r = 1; r <= kRows; ++r) {
             FieldRow keys {&form, "fld", r};
@@ -30,12 +28,22 @@ void StatementCcaAreaA::registerCcaAreaA(CTaxData_Form &form)
     form.registerField(fld_cca_usehome, "fld_cca_usehome");
     form.registerField(fld_a_cca, "fld_a_cca");
     form.registerField(fld_a_cca_forprint, "fld_a_cca_forprint");
-    for (int r = 1; r <= kRows; ++r) {
-        form.addFieldOldName(key("fld_a_UCC1", r).c_str(), key("fld_a_2", r).c_str());
-        form.addFieldOldName(key("fld_a_Add", r).c_str(), key("fld_a_3", r).c_str());
-        form.addFieldOldName(key("fld_a_End", r).c_str(), key("fld_a_10", r).c_str());
-        form.addFieldOldName(key("fld_a_Rate", r).c_str(), key("fld_a_8", r).c_str());
-    }
+    // Every statement names the same former keys: their texts are made once.
+    static const std::vector<std::pair<std::string, std::string>> formerKeys = [] {
+        auto key = [](const char *stem, int r) {
+            return std::string(stem) + "_" + std::to_string(r);
+        };
+        std::vector<std::pair<std::string, std::string>> keys;
+        for (int r = 1; r <= kRows; ++r) {
+            keys.emplace_back(key("fld_a_UCC1", r), key("fld_a_2", r));
+            keys.emplace_back(key("fld_a_Add", r), key("fld_a_3", r));
+            keys.emplace_back(key("fld_a_End", r), key("fld_a_10", r));
+            keys.emplace_back(key("fld_a_Rate", r), key("fld_a_8", r));
+        }
+        return keys;
+    }();
+    for (const auto &former : formerKeys)
+        form.addFieldOldName(former.first.c_str(), former.second.c_str());
 }
 
 void StatementCcaAreaA::registerTypedClaims(CTaxData_Form &form)

@@ -17,7 +17,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +200,97 @@ TEST(CFieldRegistry, a_former_key_finds_the_field_only_in_records_that_name_it)
     Record plain({"old_a", "old_new"});
     EXPECT_EQ(renamed.registry.FindField("old_former"), &renamed.amounts[1]);
     EXPECT_EQ(plain.registry.FindField("old_former"), nullptr);
+}
+
+namespace {
+
+// A record that registers the given keys and names the given former keys, as a class's
+// constructor does.
+struct Renamed
+{
+    Record record;
+    Renamed(std::initializer_list<const char *> keys,
+        std::initializer_list<std::pair<const char *, const char *>> formerKeys)
+        : record(keys)
+    {
+        for (const auto &former : formerKeys)
+            record.registry.addFieldOldName(former.first, former.second);
+    }
+    CField *find(const char *key) const { return record.registry.FindField(key); }
+    CField *field(int i) { return &record.amounts[i]; }
+};
+
+} // namespace
+
+// The former keys a record answers to are those its own class named, though records of classes
+// that start alike share their keys: a record of the base class does not reach a field of the
+// derived one, and classes naming other former keys (or some conditionally) keep them apart.
+TEST(CFieldRegistry, a_former_key_answers_as_the_records_class_named_it)
+{
+    Renamed derived({"fmr_a", "fmr_b", "fmr_c"}, {{"fmr_b", "fmr_old_b"}, {"fmr_c", "fmr_old_c"}});
+    // The base class names the same former keys but holds no field fmr_c.
+    Renamed base({"fmr_a", "fmr_b"}, {{"fmr_b", "fmr_old_b"}, {"fmr_c", "fmr_old_c"}});
+    // A class of the same keys naming other former keys, and one naming only the first of them.
+    Renamed other({"fmr_a", "fmr_b", "fmr_c"}, {{"fmr_a", "fmr_old_b"}, {"fmr_c", "fmr_prior_c"}});
+    Renamed fewer({"fmr_a", "fmr_b", "fmr_c"}, {{"fmr_b", "fmr_old_b"}});
+    // A former key named again takes the key named last.
+    Renamed twice({"fmr_a", "fmr_b", "fmr_c"}, {{"fmr_b", "fmr_old_b"}, {"fmr_c", "fmr_old_b"}});
+    Renamed derivedAgain(
+        {"fmr_a", "fmr_b", "fmr_c"}, {{"fmr_b", "fmr_old_b"}, {"fmr_c", "fmr_old_c"}});
+
+    struct Case
+    {
+        Renamed &record;
+        const char *key;
+        int field; // -1: none
+    } cases[] = {
+        {derived, "fmr_old_b", 1},
+        {derived, "fmr_old_c", 2},
+        {derived, "fmr_c", 2},
+        {derived, "fmr_prior_c", -1},
+        {derivedAgain, "fmr_old_c", 2},
+        {base, "fmr_old_b", 1},
+        {base, "fmr_old_c", -1},
+        {base, "fmr_c", -1},
+        {other, "fmr_old_b", 0},
+        {other, "fmr_prior_c", 2},
+        {other, "fmr_old_c", -1},
+        {fewer, "fmr_old_b", 1},
+        {fewer, "fmr_old_c", -1},
+        {twice, "fmr_old_b", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(c.record.find(c.key), c.field < 0 ? nullptr : c.record.field(c.field));
+    }
+    const std::map<std::string, std::string> listed(
+        other.record.registry.formerKeys().begin(), other.record.registry.formerKeys().end());
+    EXPECT_EQ(listed,
+        (std::map<std::string, std::string> {{"fmr_old_b", "fmr_a"}, {"fmr_prior_c", "fmr_c"}}));
+    EXPECT_TRUE(Record({"fmr_a"}).registry.formerKeys().empty());
+}
+
+// A former key named from a library's literal stays when the library goes, and another library's
+// literal at the same address is told by its text.
+TEST(CFieldRegistry, a_former_key_from_an_unloaded_library_is_kept_by_its_text)
+{
+    char newKey[16];
+    char oldKey[16];
+    std::strcpy(newKey, "ulf_b");
+    std::strcpy(oldKey, "ulf_before");
+    Renamed before({"ulf_a", "ulf_b"}, {{newKey, oldKey}});
+
+    std::strcpy(newKey, "ulf_a");
+    std::strcpy(oldKey, "ulf_after");
+    FieldTable::forgetStaticKeys();
+    Renamed after({"ulf_a", "ulf_b"}, {{newKey, oldKey}});
+    std::memset(newKey, 0, sizeof newKey);
+    std::memset(oldKey, 0, sizeof oldKey);
+
+    EXPECT_EQ(before.find("ulf_before"), before.field(1));
+    EXPECT_EQ(before.find("ulf_after"), nullptr);
+    EXPECT_EQ(after.find("ulf_after"), after.field(0));
+    EXPECT_EQ(after.find("ulf_before"), nullptr);
 }
 
 TEST(CFieldRegistry, literal_keys_share_their_table_and_part_where_the_text_differs)
