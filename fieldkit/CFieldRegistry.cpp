@@ -33,26 +33,23 @@ const FormerKeyTable::Keys &CFieldRegistry::formerKeys() const
 
 CField *CFieldRegistry::FindField(const std::string &key) const
 {
+    return FindField(std::string_view(key));
+}
+
+CField *CFieldRegistry::FindField(std::string_view key) const
+{
     if (!m_table)
         return nullptr;
     // The shared table may go on past this record's fields (a derived class's).
-    auto own = [this](const std::string &k) -> CField * {
+    auto own = [this](std::string_view k) -> CField * {
         const int index = m_table->indexOf(k);
         return index >= 0 && index < size() ? m_fields[size_t(index)] : nullptr;
     };
     if (CField *field = own(key))
         return field;
+    // Perhaps a former key, which few records have.
     const std::string *renamed = m_formerKeys ? m_formerKeys->keyFor(key) : nullptr;
     return renamed ? own(*renamed) : nullptr;
-}
-
-CField *CFieldRegistry::FindField(std::string_view key) const
-{
-    const int index = m_table ? m_table->indexOf(key) : -1;
-    if (index >= 0 && index < size())
-        return m_fields[size_t(index)];
-    // Perhaps a former key, which few records have.
-    return formerKeys().empty() ? nullptr : FindField(std::string(key));
 }
 
 void CFieldRegistry::serialize(unsigned version, MyDataStream &ar)
