@@ -31,11 +31,6 @@ const FormerKeyTable::Keys &CFieldRegistry::formerKeys() const
     return m_formerKeys ? m_formerKeys->keys() : none;
 }
 
-CField *CFieldRegistry::FindField(const std::string &key) const
-{
-    return FindField(std::string_view(key));
-}
-
 CField *CFieldRegistry::FindField(std::string_view key) const
 {
     if (!m_table)

@@ -65,10 +65,9 @@ public:
     // Former key -> key.
     const FormerKeyTable::Keys &formerKeys() const;
 
-    CField *FindField(const std::string &key) const;
-    // The same for a key held elsewhere, not copied unless it is none of this record's own.
+    // The field of the key, or of the key a former key names, among this record's own; null for
+    // none.
     CField *FindField(std::string_view key) const;
-    CField *FindField(const char *key) const { return FindField(std::string_view(key)); }
     const std::vector<CField *> &fields() const { return m_fields; }
     int size() const { return int(m_fields.size()); }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 class CField;
 class DependantInfoStruct;
@@ -44,7 +45,7 @@ public:
     {
         m_registry.addFieldOldName(newKey, oldKey);
     }
-    CField *FindField(const std::string &key) const { return m_registry.FindField(key); }
+    CField *FindField(std::string_view key) const { return m_registry.FindField(key); }
     const CFieldRegistry &registry() const { return m_registry; }
 
     // The name the owner registered it under; its fields bind as "<name>_<key>".
