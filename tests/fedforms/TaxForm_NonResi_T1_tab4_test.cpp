@@ -1,5 +1,6 @@
 #include "TaxForm_NonResi_T1_tab4.h"
 
+#include "ClosedChoice.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
 #include "PageHarness.h"
@@ -223,16 +224,8 @@ TEST_F(TaxForm_NonResi_T1_tab4Test, radio_buttons_store_their_ids_and_status_sta
         EXPECT_EQ(calcs.front(), &t1.fld_FileStatus);
     }
     // Line 49000 is the calculation's: its buttons take no click and no Tab stop.
-    for (const char *name : {"fld_490_0", "fld_490_1"}) {
-        SCOPED_TRACE(name);
-        calcs.clear();
-        QRadioButton *button = page->radio(name);
-        EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(t1.fld_490.value, -1);
-        EXPECT_TRUE(calcs.empty());
-    }
+    ASSERT_EQ(t1.fld_490.value, -1);
+    expectClosedChoice(*page, {"fld_490_0", "fld_490_1"}, t1.fld_490, calcs);
 }
 
 TEST_F(TaxForm_NonResi_T1_tab4Test, copy_button_sends_the_preparer_event_and_writes_nothing)

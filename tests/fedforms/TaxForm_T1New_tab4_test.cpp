@@ -1,5 +1,6 @@
 #include "TaxForm_T1New_tab4.h"
 
+#include "ClosedChoice.h"
 #include "DoubleLineEdit.h"
 #include "MyEvent.h"
 #include "StringLineEdit.h"
@@ -263,16 +264,8 @@ TEST_F(TaxForm_T1New_tab4Test, radio_buttons_store_their_ids_and_line_49000_take
         ASSERT_EQ(calcs.size(), 1u);
         EXPECT_EQ(calcs.front(), &t1.fld_FileStatus);
     }
-    for (const char *name : {"fld_490_0", "fld_490_1"}) {
-        SCOPED_TRACE(name);
-        calcs.clear();
-        QRadioButton *button = page->radio(name);
-        EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(t1.fld_490.value, -1);
-        EXPECT_TRUE(calcs.empty());
-    }
+    ASSERT_EQ(t1.fld_490.value, -1);
+    expectClosedChoice(*page, {"fld_490_0", "fld_490_1"}, t1.fld_490, calcs);
 }
 
 // The filing status can be edited only where the configuration lets the model set the flag.
