@@ -16,6 +16,7 @@ public:
     template <class... Args>
     explicit RuleFigure(Args &&...args)
         : Field(std::forward<Args>(args)...)
+        , m_figure(this->value)
     {
         this->keepsCalculationsFigure();
     }
@@ -38,5 +39,6 @@ public:
     }
 
 private:
-    double m_figure = 0.0;
+    // The field's default until the rule writes or tells another.
+    double m_figure;
 };

@@ -10,6 +10,12 @@
 #include <utility>
 
 StatementVehicles::StatementVehicles()
+    : StatementVehicles(0.0)
+{ }
+
+StatementVehicles::StatementVehicles(double startSalesTaxRate)
+    : m_vehicles {
+        {Vehicle(startSalesTaxRate), Vehicle(startSalesTaxRate), Vehicle(startSalesTaxRate)}}
 {
     for (Vehicle &v : m_vehicles)
         storeBaseAmounts(v);
@@ -35,12 +41,6 @@ std::optional<double> StatementVehicles::salesTaxRateIn(ENUMTYPE_PROVINCE provin
     if (province < Province::First || province > Province::Last)
         return std::nullopt;
     return CurrentFederalYear.vehicleSalesTaxRates[province - Province::First];
-}
-
-void StatementVehicles::startSalesTaxRates(double rate)
-{
-    for (Vehicle &v : m_vehicles)
-        v.salesTaxRate = rate;
 }
 
 void StatementVehicles::takeStoredSalesTaxRates(ENUMTYPE_PROVINCE province)

@@ -23,6 +23,10 @@ public:
     // One vehicle's fields, stored as "fld_<column>_<vehicle>".
     struct Vehicle
     {
+        explicit Vehicle(double startSalesTaxRate)
+            : salesTaxRate {FieldOptions().noEntry().defaultValue(startSalesTaxRate)}
+        { }
+
         CFloatField businessKm, totalKm, fuel, interest, insurance, licence, repairs, leasing,
             electricity, other1;
         CStringField other1Text {FieldOptions().maxLength(80)};
@@ -33,7 +37,7 @@ public:
         CFloatField priceBase, monthlyBase, ceilingBase;
         CFloatField leaseCharges, leaseDeductedBefore, leaseDays, listPrice;
         // The rate the statement gave the vehicle (its province's) unless the person typed another.
-        RuleFigure<CPercentField> salesTaxRate {FieldOptions().noEntry()};
+        RuleFigure<CPercentField> salesTaxRate;
         CFloatField line24, line23OrBase, line26, line25, line21Copy, line27, line28;
     };
 
@@ -49,14 +53,14 @@ public:
     // percent; none elsewhere.
     static std::optional<double> salesTaxRateIn(ENUMTYPE_PROVINCE province);
 
+    // The vehicles of a statement whose chart starts with no rate.
     StatementVehicles();
+    explicit StatementVehicles(double startSalesTaxRate);
     StatementVehicles(const StatementVehicles &) = delete;
     StatementVehicles &operator=(const StatementVehicles &) = delete;
 
     void registerVehicles(CTaxData_Form &form, FieldOrder order);
 
-    // The rate a new statement's vehicles start with, until the business has a province.
-    void startSalesTaxRates(double rate);
     // Once the statement is read or copied: a rate that is its province's follows the province
     // from then on, unless the person typed it; any other stays as typed.
     void takeStoredSalesTaxRates(ENUMTYPE_PROVINCE province);

@@ -21,11 +21,7 @@
 
 TaxData_T1163New::TaxData_T1163New()
     : CSharableTaxData_Form(Form::T1163.id)
-{
-    fld_beginperiod = QDate(TaxYear::Current, 1, 1);
-    fld_endperiod = QDate(TaxYear::Current, 12, 31);
-    fld_yourshare = 100.0;
-}
+{ }
 
 TaxData_T1163New::~TaxData_T1163New() = default;
 

@@ -13,6 +13,7 @@
 #include "StatementCcaAreaA.h"
 #include "StatementEpop.h"
 #include "StatementOfBusiness.h"
+#include "TaxYear.h"
 
 #include <array>
 #include <initializer_list>
@@ -106,8 +107,10 @@ public:
     CIntField fld_soleowner {this, "fld_soleowner", FieldOptions().defaultValue(-1)};
     CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
     CFloatField fld_accountmethodforprint {this, "fld_accountmethodforprint"};
-    CDateField fld_beginperiod {this, "fld_beginperiod"};
-    CDateField fld_endperiod {this, "fld_endperiod"};
+    CDateField fld_beginperiod {
+        this, "fld_beginperiod", FieldOptions().defaultDate(TaxYear::Current, 1, 1)};
+    CDateField fld_endperiod {
+        this, "fld_endperiod", FieldOptions().defaultDate(TaxYear::Current, 12, 31)};
     CBoolField fld_feeder {this, "fld_feeder"};
     CBoolField fld_landlord {this, "fld_landlord"};
     CBoolField fld_tenant {this, "fld_tenant"};
@@ -244,8 +247,10 @@ public:
     CStringField fld_your_firstname {this, "fld_your_firstname", FieldOptions().maxLength(60)};
     CStringField fld_your_lastname {this, "fld_your_lastname", FieldOptions().maxLength(60)};
     // The shares of the partnership, percentages.
-    CPercentField fld_yourshare {
-        this, "fld_yourshare", TypedHold::percentage(), FieldOptions().noEntry()};
+    CPercentField fld_yourshare {this,
+        "fld_yourshare",
+        TypedHold::percentage(),
+        FieldOptions().noEntry().defaultValue(100.0)};
     // One partner: identification number, names and share.
     struct PartnerRow : FieldRow
     {

@@ -26,11 +26,7 @@
 
 TaxData_T2042New::TaxData_T2042New()
     : CSharableTaxData_Form(Form::T2042.id)
-{
-    fld_beginperiod = QDate(TaxYear::Current, 1, 1);
-    fld_endperiod = QDate(TaxYear::Current, 12, 31);
-    fld_percentowner = 100.0;
-}
+{ }
 
 TaxData_T2042New::~TaxData_T2042New() = default;
 

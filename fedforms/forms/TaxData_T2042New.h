@@ -18,6 +18,7 @@
 #include "StatementHomeUse.h"
 #include "StatementOfBusiness.h"
 #include "StatementVehicles.h"
+#include "TaxYear.h"
 
 #include <list>
 
@@ -74,8 +75,10 @@ public:
 
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CDateField fld_beginperiod {this, "fld_beginperiod", FieldOptions().attr(3)};
-    CDateField fld_endperiod {this, "fld_endperiod", FieldOptions().attr(3)};
+    CDateField fld_beginperiod {
+        this, "fld_beginperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 1, 1)};
+    CDateField fld_endperiod {
+        this, "fld_endperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 12, 31)};
     CBoolField fld_bLastYear {this, "fld_bLastYear"};
     CStringField fld_farmname {this, "fld_farmname", FieldOptions().maxLength(160)};
     CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
@@ -89,8 +92,10 @@ public:
     CStringField fld_taxshelterID {this, "fld_taxshelterID", FieldOptions().maxLength(20)};
     CStringField fld_partnerID {this, "fld_partnerID", FieldOptions().maxLength(9)};
     // The shares are percentages.
-    CPercentField fld_percentowner {
-        this, "fld_percentowner", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+    CPercentField fld_percentowner {this,
+        "fld_percentowner",
+        TypedHold::percentage(),
+        FieldOptions().attr(FieldAttr::Keep).defaultValue(100.0)};
     CStringField fld_preparer {this, "fld_preparer", FieldOptions().maxLength(160)};
     CFloatField fld_websites {this, "fld_websites", TypedHold::zeroOrMore(Counted::Count)};
     // One income-earning website's address.

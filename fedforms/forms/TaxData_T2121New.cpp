@@ -27,11 +27,7 @@
 
 TaxData_T2121New::TaxData_T2121New()
     : CSharableTaxData_Form(Form::T2121.id)
-{
-    fld_beginperiod = QDate(TaxYear::Current, 1, 1);
-    fld_endperiod = QDate(TaxYear::Current, 12, 31);
-    fld_percentowner = 100.0;
-}
+{ }
 
 TaxData_T2121New::~TaxData_T2121New() = default;
 

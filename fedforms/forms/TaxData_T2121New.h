@@ -18,6 +18,7 @@
 #include "StatementHomeUse.h"
 #include "StatementOfBusiness.h"
 #include "StatementVehicles.h"
+#include "TaxYear.h"
 
 // T2121: statement of fishing activities; both spouses may hold a copy with their own share.
 class TaxData_T2121New : public CSharableTaxData_Form,
@@ -69,8 +70,10 @@ public:
     CBoolField fld_ws_T4SlipIssued {this, "fld_ws_T4SlipIssued"};
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CDateField fld_beginperiod {this, "fld_beginperiod", FieldOptions().attr(3)};
-    CDateField fld_endperiod {this, "fld_endperiod", FieldOptions().attr(3)};
+    CDateField fld_beginperiod {
+        this, "fld_beginperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 1, 1)};
+    CDateField fld_endperiod {
+        this, "fld_endperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 12, 31)};
     CBoolField fld_bLastYear {this, "fld_bLastYear"};
     CStringField fld_boatname {this, "fld_boatname", FieldOptions().maxLength(160)};
     CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
@@ -84,8 +87,10 @@ public:
     CStringField fld_preparer {this, "fld_preparer", FieldOptions().maxLength(160)};
     CStringField fld_taxshelterID {this, "fld_taxshelterID", FieldOptions().maxLength(20)};
     // The shares are percentages.
-    CPercentField fld_percentowner {
-        this, "fld_percentowner", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+    CPercentField fld_percentowner {this,
+        "fld_percentowner",
+        TypedHold::percentage(),
+        FieldOptions().attr(FieldAttr::Keep).defaultValue(100.0)};
     CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
     CFloatField fld_websites {this,
         "fld_websites",

@@ -29,18 +29,14 @@
 #include <iterator>
 
 TaxData_T2125_New::TaxData_T2125_New(ENUMTYPE_FORM formId)
-    : CSharableTaxData_Form(formId)
-{
-    fld_percentowner.value = 100.0;
-    fld_accountmethod.value = 0;
-    fld_beginperiod.value = QDate(TaxYear::Current, 1, 1);
-    fld_endperiod.value = QDate(TaxYear::Current, 12, 31);
     // Until the business has its province, its vehicles take Ontario's rate.
-    startSalesTaxRates(*salesTaxRateIn(Province::ON));
+    : CSharableTaxData_Form(formId)
+    , StatementVehicles(*salesTaxRateIn(Province::ON))
+{
+    // The area shared with the other statements starts these at "not answered"; a business
+    // statement starts with no extra classes.
     fld_extra_cca.value = 0;
     fld_extra_cca_count.value = 0;
-    fld_ws_iPart1.value = 0;
-    fld_ws_printMoreCCA.value = 0;
 }
 
 TaxData_T2125_New::~TaxData_T2125_New() = default;

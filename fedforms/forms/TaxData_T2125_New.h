@@ -20,6 +20,7 @@
 #include "StatementHomeUse.h"
 #include "StatementOfBusiness.h"
 #include "StatementVehicles.h"
+#include "TaxYear.h"
 
 // T2125: statement of business or professional activities (form 125) or of commission income (form
 // 131).
@@ -90,8 +91,10 @@ public:
     CBoolField fld_bPlacementAgencyIncome {this, "fld_bPlacementAgencyIncome"};
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CDateField fld_beginperiod {this, "fld_beginperiod", FieldOptions().attr(3)};
-    CDateField fld_endperiod {this, "fld_endperiod", FieldOptions().attr(3)};
+    CDateField fld_beginperiod {
+        this, "fld_beginperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 1, 1)};
+    CDateField fld_endperiod {
+        this, "fld_endperiod", FieldOptions().attr(3).defaultDate(TaxYear::Current, 12, 31)};
     CBoolField fld_bLastYear {this, "fld_bLastYear"};
     CStringField fld_businessname {this, "fld_businessname", FieldOptions().maxLength(160)};
     CStringField fld_GSTNumber {this, "fld_GSTNumber", FieldOptions().maxLength(20)};
@@ -105,9 +108,11 @@ public:
     CStringField fld_preparer {this, "fld_preparer", FieldOptions().maxLength(160)};
     CStringField fld_taxshelter_num {this, "fld_taxshelter_num", FieldOptions().maxLength(20)};
     // The shares are percentages; the form lists at most five websites.
-    CPercentField fld_percentowner {
-        this, "fld_percentowner", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
-    CIntField fld_accountmethod {this, "fld_accountmethod", FieldOptions().defaultValue(-1)};
+    CPercentField fld_percentowner {this,
+        "fld_percentowner",
+        TypedHold::percentage(),
+        FieldOptions().attr(FieldAttr::Keep).defaultValue(100.0)};
+    CIntField fld_accountmethod {this, "fld_accountmethod"};
     CFloatField fld_websites {this, "fld_websites", TypedHold::upTo(Counted::Count, 5.0)};
     // One income-earning website's address.
     struct WebsiteRow : FieldRow
@@ -215,9 +220,8 @@ public:
     CFloatField fld_9928_forprint {this, "fld_9928_forprint"};
     CFloatField fld_9923 {this, "fld_9923", FieldOptions().code(9923)};
     CFloatField fld_9924 {this, "fld_9924", FieldOptions().code(9924)};
-    CIntField fld_ws_printMoreCCA {this,
-        "fld_ws_printMoreCCA",
-        FieldOptions().storedSince(FileVersion::V65990).defaultValue(-1)};
+    CIntField fld_ws_printMoreCCA {
+        this, "fld_ws_printMoreCCA", FieldOptions().storedSince(FileVersion::V65990)};
     CIntField fld_elect_105 {this, "fld_elect_105", FieldOptions().code(105).defaultValue(-1)};
     RegistrationPoint m_epopHere {[this] {
         registerEpop(*this);
@@ -230,7 +234,7 @@ public:
     CStringField fld_t1139_sin {this, "fld_t1139_sin", FieldOptions().maxLength(9)};
     CStringField fld_t1139_businame {this, "fld_t1139_businame", FieldOptions().maxLength(100)};
     CStringField fld_t1139_bn {this, "fld_t1139_bn", FieldOptions().maxLength(9)};
-    CIntField fld_ws_iPart1 {this, "fld_ws_iPart1", FieldOptions().defaultValue(-1)};
+    CIntField fld_ws_iPart1 {this, "fld_ws_iPart1"};
     CFloatField fld_1_a {this, "fld_1_a"};
     CFloatField fld_2A {this, "fld_2A"};
     CFloatField fld_2B {this, "fld_2B"};

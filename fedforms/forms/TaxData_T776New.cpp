@@ -24,11 +24,7 @@
 
 TaxData_T776New::TaxData_T776New()
     : CSharableTaxData_Form(Form::T776.id)
-{
-    fld_begindate = QDate(TaxYear::Current, 1, 1);
-    fld_enddate = QDate(TaxYear::Current, 12, 31);
-    fld_ownership_percent = 100.0;
-}
+{ }
 
 TaxData_T776New::~TaxData_T776New() = default;
 

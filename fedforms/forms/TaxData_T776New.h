@@ -13,6 +13,7 @@
 #include "StatementAssetRow.h"
 #include "StatementCcaAreaA.h"
 #include "StatementEpop.h"
+#include "TaxYear.h"
 
 #include <list>
 
@@ -56,8 +57,10 @@ public:
 
     CStringField fld_name {this, "fld_name", FieldOptions().maxLength(80)};
     CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(9)};
-    CDateField fld_begindate {this, "fld_begindate", FieldOptions().attr(3)};
-    CDateField fld_enddate {this, "fld_enddate", FieldOptions().attr(3)};
+    CDateField fld_begindate {
+        this, "fld_begindate", FieldOptions().attr(3).defaultDate(TaxYear::Current, 1, 1)};
+    CDateField fld_enddate {
+        this, "fld_enddate", FieldOptions().attr(3).defaultDate(TaxYear::Current, 12, 31)};
     CBoolField fld_lastyear {this, "fld_lastyear"};
     CStringField fld_addr {this, "fld_addr", FieldOptions().maxLength(80)};
     CStringField fld_cityprov {this, "fld_cityprov", FieldOptions().maxLength(80)};
@@ -69,8 +72,10 @@ public:
     CStringField fld_partnership_ID {this, "fld_partnership_ID", FieldOptions().maxLength(20)};
     CStringField fld_industrycode {this, "fld_industrycode", FieldOptions().maxLength(6)};
     CIntField fld_ownership {this, "fld_ownership", FieldOptions().defaultValue(-1)};
-    CPercentField fld_ownership_percent {
-        this, "fld_ownership_percent", TypedHold::percentage(), FieldOptions().noEntry()};
+    CPercentField fld_ownership_percent {this,
+        "fld_ownership_percent",
+        TypedHold::percentage(),
+        FieldOptions().noEntry().defaultValue(100.0)};
     CStringField fld_addr_preparer {this, "fld_addr_preparer", FieldOptions().maxLength(80)};
     CStringField fld_city_preparer {this, "fld_city_preparer", FieldOptions().maxLength(80)};
     CIntField fld_iprov_preparer {this, "fld_iprov_preparer"};
