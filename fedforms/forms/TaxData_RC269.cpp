@@ -11,11 +11,18 @@
 
 TaxData_RC269::TaxData_RC269()
     : CTaxData_Form(Form::RC269)
-{
-    fld_cpp_months = 12.0;
-}
+{ }
 
 TaxData_RC269::~TaxData_RC269() = default;
+
+void TaxData_RC269::ChangeToNewYearData(bool keepAll)
+{
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    // The new year's months are the person's to give again: a carried return asks them afresh
+    // rather than starting them at the whole year a new form does.
+    if (!keepAll)
+        fld_cpp_months = 0.0;
+}
 
 // Each page is built when its tab is first shown.
 int TaxData_RC269::getUIPageMakers(std::vector<PageMaker> &makers)

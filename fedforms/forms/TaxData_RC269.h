@@ -20,6 +20,7 @@ public:
 
     int Calculate01();
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
+    void ChangeToNewYearData(bool keepAll) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
 
@@ -30,7 +31,8 @@ private:
 
 public:
     // Line A: the months of the year the person contributed in.
-    CFloatField fld_cpp_months {this, "fld_cpp_months", TypedHold::monthsOfTheYear()};
+    CFloatField fld_cpp_months {
+        this, "fld_cpp_months", TypedHold::monthsOfTheYear(), FieldOptions().defaultValue(12.0)};
     CFloatField fld_cpp_earning {this, "fld_cpp_earning"};
     CFloatField fld_5118 {this, "fld_5118", FieldOptions().code(51180).extra(1)};
     CFloatField fld_total_earning {

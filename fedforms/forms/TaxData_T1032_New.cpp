@@ -31,13 +31,18 @@ TaxData_T1032_New::TaxData_T1032_New()
 {
     fld_Line27.setNDecimalsToSave(4);
     addFieldOldName("fld_68040", "fld_6804");
-    fld_TaxYear = TaxYear::Text;
-    fld_SIN = "000000000";
-    fld_SIN2 = "000000000";
-    fld_68030 = 12.0;
 }
 
 TaxData_T1032_New::~TaxData_T1032_New() = default;
+
+void TaxData_T1032_New::ChangeToNewYearData(bool keepAll)
+{
+    CTaxData_Form::ChangeToNewYearData(keepAll);
+    // The new year's months of marriage are the couple's to give again: a carried election asks
+    // them afresh rather than starting them at the whole year a new form does.
+    if (!keepAll)
+        fld_68030 = 0.0;
+}
 
 // Each page is built when its tab is first shown.
 int TaxData_T1032_New::getUIPageMakers(std::vector<PageMaker> &makers)

@@ -7,6 +7,7 @@
 #include "CTaxData_Form.h"
 #include "DataWST1032F68020.h"
 #include "OwnWorksheet.h"
+#include "TaxYear.h"
 
 #include <list>
 
@@ -27,6 +28,7 @@ public:
     enum Role { Pensioner = 0, Transferee = 1 };
 
     int getUIPageMakers(std::vector<PageMaker> &makers) override;
+    void ChangeToNewYearData(bool keepAll) override;
     void Warning(std::list<CString> &messages) override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
@@ -42,16 +44,17 @@ public:
     // The ineligible part of the pension income (line 31400 worksheet).
     double getF5344();
 
-    CStringField fld_TaxYear {this, "fld_TaxYear", FieldOptions().maxLength(4)};
+    CStringField fld_TaxYear {
+        this, "fld_TaxYear", FieldOptions().maxLength(4).defaultText(TaxYear::Text)};
     CIntField fld_IsPensioner {this, "fld_IsPensioner", FieldOptions().defaultValue(-1)};
     CStringField fld_LastName {this, "fld_LastName", FieldOptions().maxLength(40)};
     CStringField fld_FirstName {this, "fld_FirstName", FieldOptions().maxLength(40)};
-    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10).defaultText("000000000")};
     CStringField fld_Addr {this, "fld_Addr", FieldOptions().maxLength(80)};
     CStringField fld_Postcode {this, "fld_Postcode", FieldOptions().maxLength(10)};
     CStringField fld_LastName2 {this, "fld_LastName2", FieldOptions().maxLength(40)};
     CStringField fld_FirstName2 {this, "fld_FirstName2", FieldOptions().maxLength(40)};
-    CStringField fld_SIN2 {this, "fld_SIN2", FieldOptions().maxLength(10)};
+    CStringField fld_SIN2 {this, "fld_SIN2", FieldOptions().maxLength(10).defaultText("000000000")};
     CStringField fld_Addr2 {this, "fld_Addr2", FieldOptions().maxLength(80)};
     CStringField fld_Postcode2 {this, "fld_Postcode2", FieldOptions().maxLength(10)};
     CFloatField fld_68020 {this, "fld_68020", FieldOptions().code(68020)};
@@ -71,8 +74,10 @@ public:
     CFloatField fld_Line16 {this, "fld_Line16", FieldOptions().noEntry().calculated()};
     CFloatField fld_Line17 {this, "fld_Line17", FieldOptions().noEntry().calculated()};
     // The months married or common-law in the year.
-    CFloatField fld_68030 {
-        this, "fld_68030", TypedHold::monthsOfTheYear(), FieldOptions().code(68030)};
+    CFloatField fld_68030 {this,
+        "fld_68030",
+        TypedHold::monthsOfTheYear(),
+        FieldOptions().code(68030).defaultValue(12.0)};
     CBoolField fld_bOverwriteMonth {
         this, "fld_bOverwriteMonth", FieldOptions().storedSince(FileVersion::V65965)};
     CFloatField fld_LineC_1 {this, "fld_LineC_1", FieldOptions().noEntry().calculated()};

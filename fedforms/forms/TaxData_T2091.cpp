@@ -17,10 +17,7 @@
 
 TaxData_T2091::TaxData_T2091(ENUMTYPE_FORM formId)
     : CTaxData_Form(formId)
-{
-    fld_iCountry = 1;
-    fld_country = "CAN";
-}
+{ }
 
 TaxData_T2091::~TaxData_T2091() = default;
 

@@ -37,8 +37,9 @@ public:
     CStringField fld_city {this, "fld_city", FieldOptions().maxLength(100)};
     CIntField fld_iprov {this, "fld_iprov"};
     CStringField fld_prov {this, "fld_prov", FieldOptions().maxLength(10)};
-    CIntField fld_iCountry {this, "fld_iCountry"};
-    CStringField fld_country {this, "fld_country", FieldOptions().maxLength(100)};
+    CIntField fld_iCountry {this, "fld_iCountry", FieldOptions().defaultValue(1)};
+    CStringField fld_country {
+        this, "fld_country", FieldOptions().maxLength(100).defaultText("CAN")};
     CStringField fld_postcode {this, "fld_postcode", FieldOptions().maxLength(20)};
     CStringField fld_9955 {this, "fld_9955", FieldOptions().code(9955).maxLength(4)};
     CFloatField fld_9954 {this, "fld_9954", FieldOptions().code(9954)};

@@ -12,10 +12,7 @@
 
 TaxData_TL2_New::TaxData_TL2_New()
     : CTaxData_Form(Form::TL2.id)
-{
-    fld_SIN = "000000000";
-    fld_year = TaxYear::Text;
-}
+{ }
 
 TaxData_TL2_New::~TaxData_TL2_New() = default;
 

@@ -7,6 +7,7 @@
 #include "CTaxData_Form.h"
 #include "FieldRow.h"
 #include "FieldRows.h"
+#include "TaxYear.h"
 
 // TL2: claim for meals and lodging expenses of a transport employee.
 class TaxData_TL2_New : public CTaxData_Form
@@ -31,8 +32,9 @@ public:
 
     CStringField fld_lastname {this, "fld_lastname", FieldOptions().maxLength(40)};
     CStringField fld_firstname {this, "fld_firstname", FieldOptions().maxLength(40)};
-    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10)};
-    CStringField fld_year {this, "fld_year", FieldOptions().maxLength(5)};
+    CStringField fld_SIN {this, "fld_SIN", FieldOptions().maxLength(10).defaultText("000000000")};
+    CStringField fld_year {
+        this, "fld_year", FieldOptions().maxLength(5).defaultText(TaxYear::Text)};
     CDateField fld_from {this, "fld_from"};
     CDateField fld_to {this, "fld_to"};
     CIntField fld_method {this, "fld_method", FieldOptions().defaultValue(-1)};
