@@ -7,8 +7,6 @@ TaxData_Slip_NR4::TaxData_Slip_NR4()
     : CTaxData_Form(Slip::NR4)
 {
     setObjectKind(KindSlip);
-    box_curcy_name = "CAD";
-    box_curcy_rate = 1.0;
     // Kept to four decimals like the T3 and T5 rates: two would change the converted amounts
     // once the return is saved and reopened.
     box_curcy_rate.setNDecimalsToSave(4);

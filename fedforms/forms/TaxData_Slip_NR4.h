@@ -36,8 +36,9 @@ public:
     void WriteNetfile(unsigned char, NetfileGenObjParamStru &) override { }
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(80)};
-    CStringField box_curcy_name {this, "box_curcy_name", FieldOptions().maxLength(3)};
-    CFloatField box_curcy_rate {this, "box_curcy_rate"};
+    CStringField box_curcy_name {
+        this, "box_curcy_name", FieldOptions().maxLength(3).defaultText("CAD")};
+    CFloatField box_curcy_rate {this, "box_curcy_rate", FieldOptions().defaultValue(1.0)};
     CStringField box_14 {this, "box_14", FieldOptions().code(14).maxLength(2)};
     CFloatField box_16 {this, "box_16", FieldOptions().code(16)};
     CFloatField box_17 {this, "box_17", FieldOptions().code(17)};

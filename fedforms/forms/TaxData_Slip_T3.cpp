@@ -43,10 +43,7 @@ TaxData_Slip_T3::TaxData_Slip_T3()
     : CSharableTaxData_Form(Slip::T3)
 {
     setObjectKind(KindSlip);
-    box_curcy_name = "CAD";
-    box_curcy_rate = 1.0;
     box_curcy_rate.setNDecimalsToSave(4);
-    box_percent = 100.0;
 }
 
 TaxData_Slip_T3::~TaxData_Slip_T3() = default;

@@ -43,11 +43,14 @@ public:
     QString storedValueRefused() const override;
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
-    CStringField box_curcy_name {this, "box_curcy_name", FieldOptions().maxLength(20)};
-    CFloatField box_curcy_rate {this, "box_curcy_rate"};
+    CStringField box_curcy_name {
+        this, "box_curcy_name", FieldOptions().maxLength(20).defaultText("CAD")};
+    CFloatField box_curcy_rate {this, "box_curcy_rate", FieldOptions().defaultValue(1.0)};
     CBoolField box_bOverwritePercentIfShared {this, "box_bOverwritePercentIfShared"};
-    CPercentField box_percent {
-        this, "box_percent", TypedHold::percentage(), FieldOptions().attr(FieldAttr::Keep)};
+    CPercentField box_percent {this,
+        "box_percent",
+        TypedHold::percentage(),
+        FieldOptions().attr(FieldAttr::Keep).defaultValue(100.0)};
     // Each box is followed by the holder's share of it in Canadian dollars.
     CFloatField box_21 {this, "box_21", FieldOptions().code(21)};
     CFloatField box_21_percent {this, "box_21_percent"};

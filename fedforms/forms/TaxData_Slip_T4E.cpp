@@ -11,8 +11,6 @@ TaxData_Slip_T4E::TaxData_Slip_T4E()
     : CTaxData_Form(Slip::T4E)
 {
     setObjectKind(KindSlip);
-    // The usual repayment rate until the slip says otherwise.
-    box_7 = 30.0;
 }
 
 TaxData_Slip_T4E::~TaxData_Slip_T4E() = default;

@@ -37,7 +37,11 @@ public:
     CBoolField box_IsIndian {this, "box_IsIndian"};
     // Repayment rate (%).
     // The benefit repayment rate, a percentage.
-    CPercentField box_7 {this, "box_7", TypedHold::percentage(), FieldOptions().code(7).noEntry()};
+    // The usual repayment rate until the slip says otherwise.
+    CPercentField box_7 {this,
+        "box_7",
+        TypedHold::percentage(),
+        FieldOptions().code(7).noEntry().defaultValue(30.0)};
     CFloatField box_14 {this, "box_14", FieldOptions().code(14)};
     CFloatField box_15 {this, "box_15", FieldOptions().code(15)};
     CFloatField box_17 {this, "box_17", FieldOptions().code(17)};

@@ -44,10 +44,7 @@ TaxData_Slip_T5::TaxData_Slip_T5()
 {
     setObjectKind(KindSlip);
     addFieldOldName("box_percent", "fld_percent");
-    box_curcy_name = "CAD";
-    box_curcy_rate = 1.0;
     box_curcy_rate.setNDecimalsToSave(4);
-    box_percent = 100.0;
 }
 
 TaxData_Slip_T5::~TaxData_Slip_T5() = default;

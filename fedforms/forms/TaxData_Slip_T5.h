@@ -41,13 +41,14 @@ public:
     QString storedValueRefused() const override;
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
-    CStringField box_curcy_name {this, "box_curcy_name", FieldOptions().maxLength(20)};
-    CFloatField box_curcy_rate {this, "box_curcy_rate"};
+    CStringField box_curcy_name {
+        this, "box_curcy_name", FieldOptions().maxLength(20).defaultText("CAD")};
+    CFloatField box_curcy_rate {this, "box_curcy_rate", FieldOptions().defaultValue(1.0)};
     CBoolField box_bOverwritePercentIfShared {this, "box_bOverwritePercentIfShared"};
     CPercentField box_percent {this,
         "box_percent",
         TypedHold::percentage(),
-        FieldOptions().attr(FieldAttr::Keep).storedSince(FileVersion::V65780)};
+        FieldOptions().attr(FieldAttr::Keep).storedSince(FileVersion::V65780).defaultValue(100.0)};
     CFloatField box_10 {this, "box_10", FieldOptions().code(10)};
     CFloatField box_11 {this, "box_11", FieldOptions().code(11)};
     CFloatField box_12 {this, "box_12", FieldOptions().code(12)};

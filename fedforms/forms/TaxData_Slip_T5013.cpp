@@ -15,7 +15,6 @@ TaxData_Slip_T5013::TaxData_Slip_T5013()
     : CTaxData_Form(Slip::T5013)
 {
     setObjectKind(KindSlip);
-    box_percent = 100.0;
 }
 
 TaxData_Slip_T5013::~TaxData_Slip_T5013() = default;

@@ -59,7 +59,7 @@ public:
     CStringField box_Address {this, "box_Address", FieldOptions().maxLength(120)};
     // The part of the slip this person claims.
     CPercentField box_percent {
-        this, "box_percent", TypedHold::percentage(), FieldOptions().noEntry()};
+        this, "box_percent", TypedHold::percentage(), FieldOptions().noEntry().defaultValue(100.0)};
     CFloatField box_30 {this, "box_30", FieldOptions().code(30).noEntry()};
     CFloatField box_101 {this, "box_101", FieldOptions().code(101).noEntry()};
     CFloatField box_103 {this, "box_103", FieldOptions().code(103).noEntry()};
