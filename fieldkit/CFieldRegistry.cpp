@@ -33,18 +33,25 @@ const FormerKeyTable::Keys &CFieldRegistry::formerKeys() const
 
 CField *CFieldRegistry::FindField(std::string_view key) const
 {
+    const int index = indexOf(key);
+    return index >= 0 ? m_fields[size_t(index)] : nullptr;
+}
+
+int CFieldRegistry::indexOf(std::string_view key) const
+{
     if (!m_table)
-        return nullptr;
+        return -1;
     // The shared table may go on past this record's fields (a derived class's).
-    auto own = [this](std::string_view k) -> CField * {
+    auto own = [this](std::string_view k) {
         const int index = m_table->indexOf(k);
-        return index >= 0 && index < size() ? m_fields[size_t(index)] : nullptr;
+        return index >= 0 && index < size() ? index : -1;
     };
-    if (CField *field = own(key))
-        return field;
+    const int index = own(key);
+    if (index >= 0)
+        return index;
     // Perhaps a former key, which few records have.
     const std::string *renamed = m_formerKeys ? m_formerKeys->keyFor(key) : nullptr;
-    return renamed ? own(*renamed) : nullptr;
+    return renamed ? own(*renamed) : -1;
 }
 
 void CFieldRegistry::serialize(unsigned version, MyDataStream &ar)

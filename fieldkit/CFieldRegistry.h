@@ -68,6 +68,8 @@ public:
     // The field of the key, or of the key a former key names, among this record's own; null for
     // none.
     CField *FindField(std::string_view key) const;
+    // Where FindField's field stands among fields(); -1 for none.
+    int indexOf(std::string_view key) const;
     const std::vector<CField *> &fields() const { return m_fields; }
     int size() const { return int(m_fields.size()); }
 

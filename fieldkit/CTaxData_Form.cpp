@@ -573,12 +573,8 @@ CField *CTaxData_Form::typableFieldHeldAsTyped(
 bool CTaxData_Form::heldAsTyped(
     const CField &field, const CField *start, bool besideNewRecord) const
 {
-    const bool asStarted
-        = start ? field.ValueEquals(*start) : !besideNewRecord && field.holdsDefault();
-    // Asked last: most fields hold what they started with.
-    return !asStarted
-        && field.personsEntryWins(m_bTypedMarksRecorded, CField::OlderRelease::CouldNotWriteIt)
-        && !holdsCalculationsCopy(field);
+    return heldAsTyped(
+        field, start ? field.ValueEquals(*start) : !besideNewRecord && field.holdsDefault());
 }
 
 bool CTaxData_Form::holdsTypedValue(

@@ -192,6 +192,15 @@ public:
     // The rule holdsTypedValue counts a typable field by: start is the same field of newRecord
     // (null where newRecord does not hold it), besideNewRecord whether one is given.
     bool heldAsTyped(const CField &field, const CField *start, bool besideNewRecord) const;
+    // The same rule for a field told apart from a new record: asStarted, whether it holds what a
+    // new record of its kind starts it with.
+    bool heldAsTyped(const CField &field, bool asStarted) const
+    {
+        // Asked last: most fields hold what they started with.
+        return !asStarted
+            && field.personsEntryWins(m_bTypedMarksRecorded, CField::OlderRelease::CouldNotWriteIt)
+            && !holdsCalculationsCopy(field);
+    }
     // A field of the record that every calculation writes over with a copy: no value of it an
     // older file brings is the person's.
     virtual bool holdsCalculationsCopy(const CField &) const { return false; }

@@ -5,6 +5,7 @@
 #include "CTaxData_Form.h"
 #include "ENUM_MultiProvsTaxMgrMode.h"
 #include "EnumTypes.h"
+#include "NewFormFills.h"
 #include "OnceAFamilyClaim.h"
 #include "PlaceOfBusiness.h"
 #include "PrintSourceFolders.h"
@@ -222,7 +223,7 @@ public:
     bool holdsPersonsEntries(const STRUCT_FORMDATA_ITEM_2004 &entry);
     // Whether the record holds a value the person typed, as its marks say; a record of a file
     // older than the marks is asked with the fields its pages let the person type (PageEntries)
-    // and beside a new record of its kind (CTaxData_Form::holdsTypedValue). No page is built.
+    // and beside what a new record of its kind starts them with (TypablePlaces). No page is built.
     bool holdsTypedValue(const CTaxData_Form &record);
     // The forms the return's own facts rule out go at the step that settles the fact, whoever
     // added them. The count of forms taken.
@@ -655,14 +656,8 @@ private:
     // The records an older file brought keep from this save on who typed their values, as
     // holdsTypedValue tells them (CTaxData_Form::recordTypedMarks).
     void recordTypedMarksOfOlderRecords();
-    // A new record of the record's kind as this return would start it, apart from the return, as
-    // an older file's record is told beside; null for a note or a kind that cannot be made. kept
-    // says it is one kept for the run, good until the next question of its kind; otherwise it
-    // is freed with freeFormObject. Either way it is handed back to doneWithNewRecord.
-    const CTaxData_Form *newRecordLike(const CTaxData_Form &record, bool &kept);
-    // Frees a new record made for one question, or unties one kept for the run from this return,
-    // which it would otherwise outlive.
-    void doneWithNewRecord(const CTaxData_Form *made, bool kept);
+    // What a new record of the record's kind takes from this return beyond its fields' defaults.
+    NewFormFills::Fills newRecordFills(const CTaxData_Form &record);
     // The tax result form's copy follows the person's password; false when the password to write
     // is damaged.
     bool keepPasswordCopiesInStep();

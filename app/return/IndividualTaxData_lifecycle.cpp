@@ -2,32 +2,20 @@
 #include "IndividualTaxData.h"
 
 #include "CMultiProvsTaxMgr.h"
-#include "CPreparerSettings.h"
 #include "CTaxData_Form.h"
-#include "CTaxData_RC71.h"
-#include "CTaxData_T1153.h"
 #include "CTaxData_T1ADJ.h"
 #include "Clock.h"
 #include "DateUtils.h"
 #include "GlobalTables.h"
 #include "IndividualTaxDataHelpers.h"
 #include "MathUtils.h"
+#include "NewFormFills.h"
 #include "ReturnKindForms.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_Sch5.h"
-#include "TaxData_Sch6.h"
-#include "TaxData_T1013New.h"
-#include "TaxData_T1135New.h"
 #include "TaxData_T1159.h"
-#include "TaxData_T1163New.h"
-#include "TaxData_T183New.h"
 #include "TaxData_T1New.h"
-#include "TaxData_T2042New.h"
-#include "TaxData_T2121New.h"
-#include "TaxData_T2125_New.h"
-#include "TaxData_T776New.h"
-#include "TaxData_TL2_New.h"
 #include "TaxYear.h"
 
 #include <QDate>
@@ -148,135 +136,14 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
         return;
 
     m_pMultiProvsTaxMgr->InitNewFormData(form, t1);
-    const CPreparerSettings &settings = CPreparerSettings::instance();
-    const CString firstName = GetFirstName();
-    const CString lastName = GetLastName();
-    const CString sin = t1->fld_SinNum.value;
-
-    switch (form->formId()) {
-    case 1:
-        // The preparer's own details reach the T1 through the preparer copy, which is not part
-        // of this library yet.
-        if (auto *newT1 = dynamic_cast<TaxData_T1New *>(form))
-            newT1->fld_490 = 0;
-        break;
-    case 7:
-    case 11:
-    case 18:
-        // These take the interview answers again once the interview read-back is part of this
-        // library; until then they start empty.
-        break;
-    case 6:
-        if (auto *sch5 = dynamic_cast<TaxData_Sch5 *>(form); sch5 && t1->CanClaimSpouse())
-            sch5->fld_ws_303_apply = 1;
-        break;
-    case 12:
-        if (auto *t776 = dynamic_cast<TaxData_T776New *>(form)) {
-            t776->fld_name = fullName(firstName, lastName);
-            t776->fld_SIN = sin;
-        }
-        break;
-    case 15:
-        if (auto *t1163 = dynamic_cast<TaxData_T1163New *>(form)) {
-            t1163->fld_your_firstname = firstName;
-            t1163->fld_your_lastname = lastName;
-            t1163->fld_SIN = sin;
-        }
-        break;
-    case 21:
-        if (auto *t2042 = dynamic_cast<TaxData_T2042New *>(form)) {
-            t2042->fld_name = fullName(firstName, lastName);
-            t2042->fld_SIN = sin;
-        }
-        break;
-    case 51:
-        if (auto *t2121 = dynamic_cast<TaxData_T2121New *>(form)) {
-            t2121->fld_name = fullName(firstName, lastName);
-            t2121->fld_SIN = sin;
-        }
-        break;
-    case 53:
-        if (auto *rc71 = dynamic_cast<CTaxData_RC71 *>(form)) {
-            rc71->fld_DiscounterName = settings.text("BusinessName");
-            rc71->fld_DiscounterCode = settings.text("DiscounterCode");
-            rc71->fld_DiscounterAddress = settings.text("BusinessAddr") + ", "
-                + settings.text("BusinessCity") + ", " + settings.text("BusinessProv") + ", "
-                + settings.text("BusinessPostcode");
-            rc71->fld_DiscounterPhone = settings.text("BusinessPhone");
-        }
-        break;
-    case 92:
-        if (auto *tl2 = dynamic_cast<TaxData_TL2_New *>(form))
-            tl2->fld_SIN = sin;
-        break;
-    case 96:
-        if (auto *t183 = dynamic_cast<TaxData_T183New *>(form)) {
-            t183->fld_filer.preparerName = settings.text("BusinessName");
-            t183->fld_filer.eFileNum = settings.text("BusinessEFileNum");
-            t183->fld_iPreAssessment = settings.number("PreAssessment");
-            t183->fld_iPostAssessment = settings.number("PostAssessment");
-            t183->fld_ESignedTime = QDateTime();
-        }
-        break;
-    case 97:
-        if (auto *t1153 = dynamic_cast<CTaxData_T1153 *>(form)) {
-            t1153->fld_busi_name = settings.text("BusinessName");
-            t1153->fld_discountercode = settings.text("DiscounterCode");
-            t1153->fld_busi_addr = settings.text("BusinessAddr");
-            t1153->fld_efilenum = settings.text("BusinessEFileNum");
-            t1153->fld_busi_city = settings.text("BusinessCity");
-            t1153->fld_busi_prov = settings.text("BusinessProv");
-            t1153->fld_busi_postcode = settings.text("BusinessPostcode");
-        }
-        break;
-    case 101:
-        if (auto *t1135 = dynamic_cast<TaxData_T1135New *>(form)) {
-            CString first;
-            CString second;
-            GetFirstName(first, second);
-            t1135->fld_FirstName = first;
-            t1135->fld_SecondName = second;
-            t1135->fld_LastName = lastName;
-            t1135->fld_SIN = sin;
-            t1135->fld_Address = t1->fld_Addr.value;
-            t1135->fld_City = t1->fld_LargerCity.value;
-            t1135->fld_PostalCode = t1->fld_PostCode.value;
-            t1135->fld_Phone = t1->fld_Phone.value;
-            // The country of the mailing address, Canada when none is chosen.
-            const CString country = t1->fld_CountryCode3.value;
-            t1135->fld_Country = country.IsEmpty() ? CString("CAN") : country;
-            t1135->fld_TaxYearStart = QDate(TaxYear::Current, 1, 1);
-        }
-        break;
-    case 116:
-        if (dynamic_cast<CTaxData_T1ADJ *>(form)) {
-            auto *t1adj = formOf<CTaxData_T1ADJ>(*this, Form::T1ADJ);
-            if (!t1adj)
-                t1adj = static_cast<CTaxData_T1ADJ *>(form);
+    NewFormFills::write(NewFormFills::of(form->formId(), *this, *t1), *form);
+    // A request for adjustment is dated the day it is begun: the return's own when it has one.
+    if (form->formId() == Form::T1ADJ) {
+        auto *t1adj = formOf<CTaxData_T1ADJ>(*this, Form::T1ADJ);
+        if (!t1adj)
+            t1adj = dynamic_cast<CTaxData_T1ADJ *>(form);
+        if (t1adj)
             t1adj->fld_Date = Clock::now();
-        }
-        break;
-    case 117:
-        if (auto *t1013 = dynamic_cast<TaxData_T1013New *>(form)) {
-            t1013->fld_Date = Clock::today();
-            t1013->fld_Phone = t1->fld_Phone.value;
-        }
-        break;
-    case 119:
-        if (auto *sch6 = dynamic_cast<TaxData_Sch6 *>(form))
-            sch6->fld_38101 = t1->CanClaimSpouse() ? 0 : 1;
-        break;
-    case 125:
-    case 131:
-        if (auto *t2125 = dynamic_cast<TaxData_T2125_New *>(form)) {
-            t2125->fld_name = fullName(firstName, lastName);
-            t2125->fld_SIN = sin;
-            if (form->formId() == Form::T2125_COMMISSION)
-                t2125->fld_IsBusiOrProf = 0;
-        }
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,90 +1,53 @@
 // Who typed a record's values: its marks say, or, for a record of a file older than the marks,
-// its values beside the fields its pages let the person type and a new record of its kind.
+// its values beside the fields its pages let the person type and what a new record of its kind
+// starts them with.
 #include "IndividualTaxData.h"
 
 #include "CTaxData_Form.h"
 #include "GlobalTables.h"
+#include "IndividualTaxDataHelpers.h"
 #include "PageEntries.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_NOTEDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
 #include "TypablePlaces.h"
 
 #include <map>
 #include <utility>
-#include <vector>
+
+using namespace IndividualTaxDataHelpers;
 
 namespace {
 
 // A new record made apart from the return takes none of the return's ids.
 constexpr int kApartUniqueId = 1;
 
-// A new record of each federal form and slip kind, made once a run apart from every return and
-// kept to its end (asked on the program's one thread): a return of an older file asks of every
-// kind it holds at its first save, and a record costs far more to make than to set again. A
-// constructor reads nothing of a return, so a kind's new record is the same for every return
-// but for what InitNewFormData fills in from it: a form's typable fields, the only ones ever
-// compared, are set back to their start before each fill. They start at their defaults in most
-// kinds; a kind whose constructor starts one otherwise keeps a second record to fill, the first
-// holding the start.
-struct KeptKind
+// A slip or a federal form starts with its fields at their declared defaults, and the form
+// with its fills from the return (NewFormFills): no record need be made to tell them. A
+// provincial form is its manager's to make and start.
+bool startsDeclared(const CTaxData_Form &record)
 {
-    CTaxData_Form *made = nullptr;
-    CTaxData_Form *filled = nullptr;
-    std::vector<std::size_t> away;
-    bool asked = false;
-};
-
-KeptKind &keptKind(const CTaxData_Form &record)
-{
-    static auto *kinds = new std::map<std::pair<int, int>, KeptKind>;
-    KeptKind &kept = (*kinds)[{record.getObjectKind(), record.getTypeId()}];
-    if (kept.asked)
-        return kept;
-    kept.asked = true;
-    if (record.getObjectKind() == CTaxData_Form::KindSlip) {
-        kept.made = IndividualTaxData::AllocSlipData(record.getTypeId());
-    } else if (record.getObjectKind() == CTaxData_Form::KindForm) {
-        // A provincial form is its manager's to make and free: it is made for each question.
-        kept.made = IndividualTaxData::AllocFedFormData(record.formId());
-        if (kept.made)
-            kept.away = TypablePlaces::awayFromDefaults(*kept.made);
-        if (!kept.away.empty())
-            kept.filled = IndividualTaxData::AllocFedFormData(record.formId());
-    }
-    return kept;
+    if (record.getObjectKind() == CTaxData_Form::KindSlip)
+        return true;
+    if (record.getObjectKind() != CTaxData_Form::KindForm)
+        return false;
+    const STRUCT_FORM_INFO *info = getFormInfo(record.formId());
+    return info && info->province == Province::None;
 }
 
 } // namespace
 
-const CTaxData_Form *IndividualTaxData::newRecordLike(const CTaxData_Form &record, bool &kept)
+NewFormFills::Fills IndividualTaxData::newRecordFills(const CTaxData_Form &record)
 {
-    kept = true;
-    const KeptKind &kind = keptKind(record);
-    if (kind.made && record.getObjectKind() == CTaxData_Form::KindSlip)
-        return kind.made;
-    if (kind.made) {
-        CTaxData_Form *filled = kind.filled ? kind.filled : kind.made;
-        TypablePlaces::setToStart(*filled, *kind.made, kind.away);
-        // As makeFormEntry ties a form it makes to the return.
-        filled->setCoupledReturn(m_bCoupled);
-        const STRUCT_FORM_INFO *info = getFormInfo(record.formId());
-        if (info && info->usesDependants)
-            filled->SetDepInfo(m_pDepInfo);
-        InitNewFormData(filled);
-        return filled;
-    }
-    kept = false;
-    if (record.getObjectKind() != CTaxData_Form::KindForm)
-        return nullptr;
-    STRUCT_FORMDATA_ITEM_2004 *entry
-        = makeFormEntry(record.formId(), kApartUniqueId, false, 0, true, false);
-    if (!entry)
-        return nullptr;
-    CTaxData_Form *made = entry->data;
-    delete entry;
-    return made;
+    if (record.getObjectKind() != CTaxData_Form::KindForm
+        || !NewFormFills::fillsSome(record.formId()))
+        return {};
+    const TaxData_T1New *t1 = t1Of(*this);
+    if (!t1)
+        t1 = dynamic_cast<const TaxData_T1New *>(&record);
+    return t1 ? NewFormFills::of(record.formId(), *this, *t1) : NewFormFills::Fills();
 }
 
 bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
@@ -95,46 +58,43 @@ bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
     if (record.typedMarksRecorded())
         return true;
     // A field away from its default may hold what a new record of its kind starts with.
-    bool kept = false;
-    const CTaxData_Form *made = newRecordLike(record, kept);
+    if (startsDeclared(record))
+        return TypablePlaces::holdsTypedValue(record, newRecordFills(record));
     // A form of a jurisdiction the return has left is not made again, which would load it: what
     // it holds stands as typed.
-    if (!made)
+    STRUCT_FORMDATA_ITEM_2004 *entry
+        = makeFormEntry(record.formId(), kApartUniqueId, false, 0, true, false);
+    if (!entry)
         return true;
-    const bool typed = record.holdsTypedValue(typable, made);
-    doneWithNewRecord(made, kept);
+    const bool typed = record.holdsTypedValue(typable, entry->data);
+    freeFormObject(entry->data, false);
+    delete entry;
     return typed;
-}
-
-void IndividualTaxData::doneWithNewRecord(const CTaxData_Form *made, bool kept)
-{
-    auto *record = const_cast<CTaxData_Form *>(made);
-    if (!record)
-        return;
-    if (!kept) {
-        freeFormObject(record, false);
-        return;
-    }
-    // The return's dependants go with the return.
-    record->SetDepInfo(nullptr);
 }
 
 void IndividualTaxData::recordTypedMarksOfOlderRecords()
 {
-    // One new record of each kind for the whole save: a return may hold thousands of slips.
-    std::map<std::pair<int, int>, std::pair<const CTaxData_Form *, bool>> made;
-    const auto record = [this, &made](CTaxData_Form *data) {
+    // One list of fills a kind for the whole save: a return may hold thousands of slips.
+    std::map<std::pair<int, int>, NewFormFills::Fills> fills;
+    const auto record = [this, &fills](CTaxData_Form *data) {
         if (!data || data->typedMarksRecorded())
             return;
-        const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(*data);
-        const CTaxData_Form *start = nullptr;
-        if (data->holdsTypedValue(typable)) {
-            const auto kind = made.try_emplace({data->getObjectKind(), data->getTypeId()});
+        if (startsDeclared(*data)) {
+            const auto kind = fills.try_emplace({data->getObjectKind(), data->getTypeId()});
             if (kind.second)
-                kind.first->second.first = newRecordLike(*data, kind.first->second.second);
-            start = kind.first->second.first;
+                kind.first->second = newRecordFills(*data);
+            TypablePlaces::recordTypedMarks(*data, kind.first->second);
+            return;
         }
-        TypablePlaces::recordTypedMarks(*data, start);
+        const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(*data);
+        STRUCT_FORMDATA_ITEM_2004 *entry = data->holdsTypedValue(typable)
+            ? makeFormEntry(data->formId(), kApartUniqueId, false, 0, true, false)
+            : nullptr;
+        data->recordTypedMarks(typable, entry ? entry->data : nullptr);
+        if (entry) {
+            freeFormObject(entry->data, false);
+            delete entry;
+        }
     };
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList)
         record(entry->data);
@@ -142,6 +102,4 @@ void IndividualTaxData::recordTypedMarksOfOlderRecords()
         record(entry->data);
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
         record(entry->data);
-    for (const auto &kind : made)
-        doneWithNewRecord(kind.second.first, kind.second.second);
 }

@@ -36,31 +36,37 @@ const std::vector<CField *> *fieldsOf(const CTaxData_Form &record, int worksheet
         : nullptr;
 }
 
-// Where a worksheet's field stands among its worksheet's fields.
-void placeInWorksheet(const CTaxData_Form &record, const CField &field, Place &place)
+// Where the field of a key stands, as CTaxData_Form::FindField finds it: among the record's own
+// fields, else a worksheet's, whose fields the record keys with the worksheet's name before.
+Place placeOf(const CTaxData_Form &record, std::string_view key)
 {
+    Place place;
+    place.key = key;
+    place.index = record.fieldRegistry().indexOf(key);
+    if (place.index >= 0) {
+        place.heldKey = &record.fields()[std::size_t(place.index)]->GetKey();
+        return place;
+    }
     const std::vector<CWSBaseData *> &worksheets = record.worksheets();
     for (std::size_t w = 0; w < worksheets.size(); ++w) {
-        const std::vector<CField *> &fields = worksheets[w]->registry().fields();
-        const auto at = std::find(fields.begin(), fields.end(), &field);
-        if (at != fields.end()) {
+        const std::string &name = worksheets[w]->GetName();
+        if (name.empty() || key.size() <= name.size() + 1 || key.compare(0, name.size(), name) != 0
+            || key[name.size()] != '_')
+            continue;
+        const CFieldRegistry &fields = worksheets[w]->registry();
+        const int index = fields.indexOf(key.substr(name.size() + 1));
+        if (index >= 0) {
             place.worksheet = int(w);
-            place.index = int(at - fields.begin());
-            place.heldKey = &field.GetKey();
-            return;
+            place.index = index;
+            place.heldKey = &fields.fields()[std::size_t(index)]->GetKey();
+            return place;
         }
     }
+    return place;
 }
 
-// Where field stands among fields, looked for from from on and then before it; -1 for none.
-int indexAmong(const std::vector<CField *> &fields, const CField &field, std::size_t from)
-{
-    const auto start = fields.begin() + std::ptrdiff_t(std::min(from, fields.size()));
-    auto at = std::find(start, fields.end(), &field);
-    if (at == fields.end() && (at = std::find(fields.begin(), start, &field)) == start)
-        return -1;
-    return int(at - fields.begin());
-}
+// How many fields on from the last one found a key is looked for before it is looked up.
+constexpr std::size_t kLookedOn = 8;
 
 std::vector<Place> placesOf(const CTaxData_Form &record, const CTaxData_Form::TypableKeys &keys)
 {
@@ -68,21 +74,25 @@ std::vector<Place> placesOf(const CTaxData_Form &record, const CTaxData_Form::Ty
     std::vector<Place> places;
     places.reserve(keys.size());
     // The pages list their fields mostly in the order the record declares them: each is looked
-    // for from where the one before it was found on, most often the next field, known by its key.
-    std::size_t from = 0;
+    // for first where the one before it was found on, most often the next field.
+    std::size_t next = 0;
     for (const std::string_view key : keys) {
         Place place;
-        place.key = key;
-        const bool next = from < fields.size() && fields[from]->GetKey() == key;
-        const CField *field = next ? fields[from] : record.FindField(key);
-        const int index = next ? int(from) : field ? indexAmong(fields, *field, from) : -1;
-        if (index >= 0) {
-            place.index = index;
-            place.heldKey = &field->GetKey();
-            from = std::size_t(index) + 1;
-        } else if (field) {
-            placeInWorksheet(record, *field, place);
+        // A page skips a few fields it does not show: looking a few on costs less than the key's
+        // lookup.
+        const std::size_t until = std::min(fields.size(), next + kLookedOn);
+        std::size_t at = next;
+        while (at < until && fields[at]->GetKey() != key)
+            ++at;
+        if (at < until) {
+            place.key = key;
+            place.index = int(at);
+            place.heldKey = &fields[at]->GetKey();
+        } else {
+            place = placeOf(record, key);
         }
+        if (place.worksheet < 0 && place.index >= 0)
+            next = std::size_t(place.index) + 1;
         places.push_back(place);
     }
     return places;
@@ -112,44 +122,41 @@ const std::vector<Place> &placesOfKind(const CTaxData_Form &record)
 
 } // namespace
 
-void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const CTaxData_Form *newRecord)
+namespace {
+
+// Whether the field holds what a new record of its kind starts it with: its fill, or else its
+// default.
+bool asStarted(const CField &field, std::string_view key, const NewFormFills::Fills &fills)
+{
+    if (fills.empty())
+        return field.holdsDefault();
+    for (const NewFormFills::Fill &fill : fills) {
+        if (fill.key == key)
+            return field.toString() == fill.value;
+    }
+    return field.holdsDefault();
+}
+
+} // namespace
+
+void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const NewFormFills::Fills &fills)
 {
     if (record.typedMarksRecorded())
         return;
     for (const Place &place : placesOfKind(record)) {
         CField *field = fieldAt(record, place);
-        const CField *start = field && newRecord ? fieldAt(*newRecord, place) : nullptr;
-        if (field && record.heldAsTyped(*field, start, newRecord != nullptr))
+        if (field && record.heldAsTyped(*field, asStarted(*field, place.key, fills)))
             record.markTypedByPerson(*field);
     }
     // Every typable field is marked above: what is left is to say the marks are recorded.
-    record.recordTypedMarks({}, newRecord);
+    record.recordTypedMarks({});
 }
 
-std::vector<std::size_t> TypablePlaces::awayFromDefaults(const CTaxData_Form &record)
+bool TypablePlaces::holdsTypedValue(const CTaxData_Form &record, const NewFormFills::Fills &fills)
 {
     const std::vector<Place> &places = placesOfKind(record);
-    std::vector<std::size_t> away;
-    for (std::size_t at = 0; at < places.size(); ++at) {
-        const CField *field = fieldAt(record, places[at]);
-        if (field && !field->holdsDefault())
-            away.push_back(at);
-    }
-    return away;
-}
-
-void TypablePlaces::setToStart(
-    CTaxData_Form &record, const CTaxData_Form &start, const std::vector<std::size_t> &away)
-{
-    const std::vector<Place> &places = placesOfKind(record);
-    for (const Place &place : places) {
-        if (CField *field = fieldAt(record, place))
-            field->ResetToDefault();
-    }
-    for (const std::size_t at : away) {
-        CField *field = at < places.size() ? fieldAt(record, places[at]) : nullptr;
-        const CField *from = field ? fieldAt(start, places[at]) : nullptr;
-        if (from)
-            field->CopyValueFrom(*from);
-    }
+    return std::any_of(places.begin(), places.end(), [&record, &fills](const Place &place) {
+        const CField *field = fieldAt(record, place);
+        return field && record.heldAsTyped(*field, asStarted(*field, place.key, fills));
+    });
 }

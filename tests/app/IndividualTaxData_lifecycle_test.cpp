@@ -18,6 +18,7 @@
 #include "RecordingMessageHandler.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
+#include "SamplePreparerSettings.h"
 #include "StatementOfBusiness.h"
 #include "TaxData_Sch5.h"
 #include "TaxData_Sch6.h"
@@ -485,17 +486,7 @@ TEST_F(
 
 TEST_F(IndividualTaxDataLifecycle, new_filing_forms_get_the_preparer_settings)
 {
-    CPreparerSettings &settings = CPreparerSettings::instance();
-    settings.setText("BusinessName", "Lee Tax");
-    settings.setText("BusinessAddr", "1 Main St");
-    settings.setText("BusinessCity", "Ottawa");
-    settings.setText("BusinessProv", "ON");
-    settings.setText("BusinessPostcode", "K1A 0B1");
-    settings.setText("BusinessPhone", "613-555-0100");
-    settings.setText("BusinessEFileNum", "E1234");
-    settings.setText("DiscounterCode", "D77");
-    settings.setNumber("PreAssessment", 1);
-    settings.setNumber("PostAssessment", 2);
+    giveSamplePreparerSettings();
 
     IndividualTaxData person(MultiProvsTaxMgrMode_File, &dependants);
     newReturn(person, 9);

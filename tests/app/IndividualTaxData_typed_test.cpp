@@ -7,7 +7,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
-#include "MyDataStream.h"
+#include "OlderFileRecord.h"
 #include "PageHarness.h"
 #include "PartnershipIncomeWays.h"
 #include "PersonTyping.h"
@@ -20,7 +20,6 @@
 #include "TaxData_T2209_2036.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QChildEvent>
 #include <QTest>
 
@@ -115,22 +114,6 @@ struct ShownPages
 
     OfferedPages offered;
 };
-
-// The record read again as a file of the previous release holds it: its values, no marks.
-void readAsOlderFileHoldsIt(CTaxData_Form &record)
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        MyDataStream out(&buffer, true);
-        ASSERT_EQ(record.Serialize(FileVersion::V66087, CString(), out), 0);
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    MyDataStream in(&buffer, false);
-    ASSERT_EQ(record.Serialize(FileVersion::V66087, CString(), in), 0);
-}
 
 double federalForeignTaxCredit(IndividualTaxData *person)
 {
