@@ -4,15 +4,15 @@
 #include "CPreparerSettings.h"
 #include "CTaxData_Form.h"
 #include "Clock.h"
+#include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "IndividualTaxDataHelpers.h"
 #include "TaxData_T1New.h"
 
 #include <QDate>
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -184,9 +184,14 @@ NewFormFills::Fills NewFormFills::of(
 
 bool NewFormFills::fillsSome(ENUMTYPE_FORM formId)
 {
-    return std::any_of(std::begin(kFills), std::end(kFills), [formId](const Entry &entry) {
-        return entry.form.id == formId;
-    });
+    // Asked of every form kind an older file holds.
+    static const std::vector<bool> filled = [] {
+        std::vector<bool> forms(std::size_t(Global_Forms_Num), false);
+        for (const Entry &entry : kFills)
+            forms[std::size_t(entry.form.id)] = true;
+        return forms;
+    }();
+    return formId > 0 && formId < Global_Forms_Num && filled[std::size_t(formId)];
 }
 
 void NewFormFills::write(const Fills &fills, CTaxData_Form &form)

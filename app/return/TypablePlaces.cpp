@@ -98,7 +98,8 @@ std::vector<Place> placesOf(const CTaxData_Form &record, const CTaxData_Form::Ty
     return places;
 }
 
-CField *fieldAt(const CTaxData_Form &record, const Place &place)
+// The field of a place elsewhere than among the record's own fields.
+CField *fieldAtElsewhere(const CTaxData_Form &record, const Place &place)
 {
     const std::vector<CField *> *fields = fieldsOf(record, place.worksheet);
     if (fields && place.index >= 0 && std::size_t(place.index) < fields->size()) {
@@ -107,6 +108,18 @@ CField *fieldAt(const CTaxData_Form &record, const Place &place)
             return field;
     }
     return record.FindField(place.key);
+}
+
+// Asked of every typable field of every record: the record's own fields are the most.
+inline CField *fieldAt(const CTaxData_Form &record, const Place &place)
+{
+    const std::vector<CField *> &own = record.fields();
+    if (place.worksheet < 0 && place.index >= 0 && std::size_t(place.index) < own.size()) {
+        CField *field = own[std::size_t(place.index)];
+        if (&field->GetKey() == place.heldKey)
+            return field;
+    }
+    return fieldAtElsewhere(record, place);
 }
 
 const std::vector<Place> &placesOfKind(const CTaxData_Form &record)
@@ -126,16 +139,35 @@ namespace {
 
 // Whether the field holds what a new record of its kind starts it with: its fill, or else its
 // default.
-bool asStarted(const CField &field, std::string_view key, const NewFormFills::Fills &fills)
+// What a new record of the record's kind starts its fields with on this return: their defaults,
+// but the fields the return fills in, which start with their fill.
+class Starts
 {
-    if (fills.empty())
-        return field.holdsDefault();
-    for (const NewFormFills::Fill &fill : fills) {
-        if (fill.key == key)
-            return field.toString() == fill.value;
+public:
+    Starts(const CTaxData_Form &record, const NewFormFills::Fills &fills)
+    {
+        for (const NewFormFills::Fill &fill : fills) {
+            if (const CField *field = record.FindField(fill.key))
+                m_filled.push_back({field, &fill.value});
+        }
     }
-    return field.holdsDefault();
-}
+    bool heldBy(const CField &field) const
+    {
+        for (const Filled &filled : m_filled) {
+            if (filled.field == &field)
+                return field.toString() == *filled.value;
+        }
+        return field.holdsDefault();
+    }
+
+private:
+    struct Filled
+    {
+        const CField *field;
+        const CString *value;
+    };
+    std::vector<Filled> m_filled;
+};
 
 } // namespace
 
@@ -143,9 +175,10 @@ void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const NewFormFills::
 {
     if (record.typedMarksRecorded())
         return;
+    const Starts starts(record, fills);
     for (const Place &place : placesOfKind(record)) {
         CField *field = fieldAt(record, place);
-        if (field && record.heldAsTyped(*field, asStarted(*field, place.key, fills)))
+        if (field && record.heldAsTyped(*field, starts.heldBy(*field)))
             record.markTypedByPerson(*field);
     }
     // Every typable field is marked above: what is left is to say the marks are recorded.
@@ -154,9 +187,10 @@ void TypablePlaces::recordTypedMarks(CTaxData_Form &record, const NewFormFills::
 
 bool TypablePlaces::holdsTypedValue(const CTaxData_Form &record, const NewFormFills::Fills &fills)
 {
+    const Starts starts(record, fills);
     const std::vector<Place> &places = placesOfKind(record);
-    return std::any_of(places.begin(), places.end(), [&record, &fills](const Place &place) {
+    return std::any_of(places.begin(), places.end(), [&record, &starts](const Place &place) {
         const CField *field = fieldAt(record, place);
-        return field && record.heldAsTyped(*field, asStarted(*field, place.key, fills));
+        return field && record.heldAsTyped(*field, starts.heldBy(*field));
     });
 }
