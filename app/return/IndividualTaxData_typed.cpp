@@ -24,17 +24,15 @@ namespace {
 // A new record made apart from the return takes none of the return's ids.
 constexpr int kApartUniqueId = 1;
 
-// A slip or a federal form starts with its fields at their declared defaults, and the form
-// with its fills from the return (NewFormFills): no record need be made to tell them. A
-// provincial form is its manager's to make and start.
-bool startsDeclared(const CTaxData_Form &record)
+// Whether a new record of the record's kind is made to tell what it starts with: only a
+// provincial form's, which its manager makes and starts. A slip or a federal form starts with its
+// fields at their declared defaults, the form with its fills from the return (NewFormFills).
+bool madeToTell(const CTaxData_Form &record)
 {
-    if (record.getObjectKind() == CTaxData_Form::KindSlip)
-        return true;
     if (record.getObjectKind() != CTaxData_Form::KindForm)
         return false;
     const STRUCT_FORM_INFO *info = getFormInfo(record.formId());
-    return info && info->province == Province::None;
+    return info && info->province != Province::None;
 }
 
 } // namespace
@@ -58,7 +56,7 @@ bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
     if (record.typedMarksRecorded())
         return true;
     // A field away from its default may hold what a new record of its kind starts with.
-    if (startsDeclared(record))
+    if (!madeToTell(record))
         return TypablePlaces::holdsTypedValue(record, newRecordFills(record));
     // A form of a jurisdiction the return has left is not made again, which would load it: what
     // it holds stands as typed.
@@ -79,7 +77,7 @@ void IndividualTaxData::recordTypedMarksOfOlderRecords()
     const auto record = [this, &fills](CTaxData_Form *data) {
         if (!data || data->typedMarksRecorded())
             return;
-        if (startsDeclared(*data)) {
+        if (!madeToTell(*data)) {
             const auto kind = fills.try_emplace({data->getObjectKind(), data->getTypeId()});
             if (kind.second)
                 kind.first->second = newRecordFills(*data);
