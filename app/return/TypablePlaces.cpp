@@ -133,12 +133,6 @@ const std::vector<Place> &placesOfKind(const CTaxData_Form &record)
     return known->second;
 }
 
-} // namespace
-
-namespace {
-
-// Whether the field holds what a new record of its kind starts it with: its fill, or else its
-// default.
 // What a new record of the record's kind starts its fields with on this return: their defaults,
 // but the fields the return fills in, which start with their fill.
 class Starts
