@@ -1,9 +1,12 @@
 // The batch mode reports whole folders of returns: one return, loaded from its file, calculated,
 // checked, reported and freed, has to take well under a millisecond. Each form and slip object is
 // built on every load, so its construction cost and its size are measured too.
+#include "../tests/support/OlderFileRecord.h"
 #include "BatchMode.h"
 #include "BenchReturn.h"
 #include "CMultiProvsTaxMgr.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "TaxYear.h"
 
 #include <QTemporaryDir>
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -213,24 +217,18 @@ __attribute__((noinline)) int saveOlderReturn(CFamilyTaxData &family, const QStr
     return family.saveToFile(CString(path));
 }
 
-// A file of the previous release (66087) that holds every form and slip, opened and saved as the
-// person saves it: the first save after the open (save:1), which also records who typed each
-// value the file holds without a mark, or the second (save:2). The open, and the first save
-// before a second, stand outside the timed part.
-void BM_SaveOlderReturn(benchmark::State &state)
+// Each iteration opens a return as open gives it (null where it cannot), saves it once first
+// for save:2, then saves it as the person saves it; only that save is timed.
+void timeOlderReturnSaves(
+    benchmark::State &state, const std::function<std::unique_ptr<CFamilyTaxData>()> &open)
 {
-    const QString older = QStringLiteral(STORED_RETURNS_DIR "/every_form_66087.")
-        + QLatin1String(TaxYear::ReturnSuffix);
     QTemporaryDir folder;
     const QString path
         = folder.filePath(QStringLiteral("saved.") + QLatin1String(TaxYear::ReturnSuffix));
     for (auto _ : state) {
         state.PauseTiming();
-        int code = -1;
-        std::unique_ptr<CFamilyTaxData> family(
-            CFamilyTaxData::serializeFromFile(CString(older), code));
-        if (!family || code != 0
-            || (state.range(0) == 2 && family->saveToFile(CString(path)) != 0)) {
+        std::unique_ptr<CFamilyTaxData> family = open();
+        if (!family || (state.range(0) == 2 && family->saveToFile(CString(path)) != 0)) {
             state.SkipWithError("the older return did not open and save");
             break;
         }
@@ -245,6 +243,64 @@ void BM_SaveOlderReturn(benchmark::State &state)
         }
     }
 }
+
+// A file of the previous release (66087) that holds every form and slip, opened and saved as the
+// person saves it: the first save after the open (save:1), which also records who typed each
+// value the file holds without a mark, or the second (save:2).
+void BM_SaveOlderReturn(benchmark::State &state)
+{
+    const CString older(QStringLiteral(STORED_RETURNS_DIR "/every_form_66087.")
+        + QLatin1String(TaxYear::ReturnSuffix));
+    timeOlderReturnSaves(state, [&older]() {
+        int code = -1;
+        std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(older, code));
+        return code == 0 ? std::move(family) : nullptr;
+    });
+}
 BENCHMARK(BM_SaveOlderReturn)->ArgName("save")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The benchmark return with T4 slips added to the filer's until it holds 10,000 slips, saved
+// once; each iteration opens it and holds every record as a file of the previous release holds
+// it, then saves it: the first save (save:1) or the second (save:2).
+void BM_SaveOlderLargeReturn(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const CString large(
+        folder.filePath(QStringLiteral("large.") + QLatin1String(TaxYear::ReturnSuffix)));
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        buildBenchReturn(family);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+        for (size_t i = filer->getSlipList().size() + spouse->getSlipList().size(); i < 10000; ++i)
+            setAmount(filer->NewSlipData(Slip::T4, 0, 0)->data, "box_14", 100.0 + double(i % 500));
+        family.Calculate(-1, nullptr);
+        if (family.saveToFile(large) != 0) {
+            state.SkipWithError("the large return was not saved");
+            return;
+        }
+    }
+    timeOlderReturnSaves(state, [&large]() -> std::unique_ptr<CFamilyTaxData> {
+        int code = -1;
+        std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(large, code));
+        if (!family || code != 0)
+            return nullptr;
+        for (const int person : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+            IndividualTaxData *individual = family->_getIndvTaxData(person);
+            if (!individual)
+                continue;
+            for (STRUCT_FORMDATA_ITEM_2004 *entry : individual->getFormList()) {
+                if (!holdAsOlderFileHoldsIt(*entry->data))
+                    return nullptr;
+            }
+            for (STRUCT_SLIPDATA_ITEM_2004 *entry : individual->getSlipList()) {
+                if (!holdAsOlderFileHoldsIt(*entry->data))
+                    return nullptr;
+            }
+        }
+        return family;
+    });
+}
+BENCHMARK(BM_SaveOlderLargeReturn)->ArgName("save")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

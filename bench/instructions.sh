@@ -64,6 +64,10 @@ for save in 1 2; do
     count "BM_SaveOlderReturn/save:$save" BatchReturn_bench "BM_SaveOlderReturn/save:$save\$" \
         saveOlderReturn 3
 done
+for save in 1 2; do
+    count "BM_SaveOlderLargeReturn/save:$save" BatchReturn_bench \
+        "BM_SaveOlderLargeReturn/save:$save\$" saveOlderReturn 2
+done
 count BM_SaveMixedSlips ForeignSlips_bench 'BM_SaveMixedSlips$' saveMixedSlips 3
 count BM_SaveLargeReturnFile/0/0 OpenReturn_bench 'BM_SaveLargeReturnFile/0/0$' saveShownReturn 1
 count BM_CalculateLargeReturnFile OpenReturn_bench 'BM_CalculateLargeReturnFile$' calculateShownReturn 2

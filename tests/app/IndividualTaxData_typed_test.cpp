@@ -285,7 +285,7 @@ TEST(IndividualTaxDataTyped, an_older_files_line_6_is_the_calculations)
     TaxData_T2209_2036 *t2209 = firstT2209Of(filer);
     ASSERT_NE(t2209, nullptr);
     setAmount(t2209, "fld_6", 347.89);
-    readAsOlderFileHoldsIt(*t2209);
+    ASSERT_TRUE(holdAsOlderFileHoldsIt(*t2209));
     ASSERT_FALSE(t2209->typedMarksRecorded());
     ASSERT_NEAR(t2209->fld_6.value, 347.89, cent);
     family.Calculate(-1, nullptr);
@@ -358,7 +358,7 @@ TEST(IndividualTaxDataTyped, an_older_files_spouse_entered_on_a_return_of_one_st
         QDate(1978, 5, 2));
     auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
     ASSERT_NE(t1, nullptr);
-    readAsOlderFileHoldsIt(*t1);
+    ASSERT_TRUE(holdAsOlderFileHoldsIt(*t1));
     ASSERT_FALSE(t1->typedMarksRecorded());
     family.Calculate(-1, nullptr);
 

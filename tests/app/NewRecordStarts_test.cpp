@@ -107,7 +107,7 @@ protected:
                 added.push_back(entry->data);
         }
         for (CTaxData_Form *record : added)
-            readAsOlderFileHoldsIt(*record);
+            EXPECT_TRUE(holdAsOlderFileHoldsIt(*record));
         return added;
     }
 

@@ -7,20 +7,20 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include <gtest/gtest.h>
-
-// The record read again as a file of the previous release holds it: its values, no marks.
-inline void readAsOlderFileHoldsIt(CTaxData_Form &record)
+// The record read again as a file of the previous release holds it: its values, no marks. False
+// when it could not be written or read so.
+inline bool holdAsOlderFileHoldsIt(CTaxData_Form &record)
 {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         MyDataStream out(&buffer, true);
-        ASSERT_EQ(record.Serialize(FileVersion::V66087, CString(), out), 0);
+        if (record.Serialize(FileVersion::V66087, CString(), out) != 0)
+            return false;
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     MyDataStream in(&buffer, false);
-    ASSERT_EQ(record.Serialize(FileVersion::V66087, CString(), in), 0);
+    return record.Serialize(FileVersion::V66087, CString(), in) == 0;
 }
