@@ -12,6 +12,7 @@
 #include "TddHttpServer.h"
 #include "TddRunState.h"
 #include "TddTestEnvironment.h"
+#include "UnclaimedLoopbackPort.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -26,7 +27,6 @@
 #include <QSqlQuery>
 #include <QSslConfiguration>
 #include <QTableView>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -127,13 +127,6 @@ private:
     QList<QSslCertificate> m_ca;
 };
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 class TddDownload : public ::testing::Test
 {
 protected:
@@ -143,7 +136,7 @@ protected:
                 QStringLiteral("checks=") + scenarioDir.filePath("checks.jsonl"),
                 QStringLiteral("keys=")
                     + QStringList {env.afrKey, env.noaKey, env.afrMacKey, env.noaMacKey}.join(',')})
-        , listenerPort(freePort())
+        , listenerPort(unclaimedLoopbackPort())
     { }
 
     void SetUp() override

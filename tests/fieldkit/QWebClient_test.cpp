@@ -1,6 +1,7 @@
 #include "QWebClient.h"
 
 #include "LoopbackTlsStandIn.h"
+#include "UnclaimedLoopbackPort.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -208,12 +209,8 @@ TEST(QWebClient, a_silent_server_ends_the_call_at_the_time_out_with_an_empty_rep
 
 TEST(QWebClient, fails_without_a_server_or_on_an_address_that_is_not_http)
 {
-    quint16 freePort = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        freePort = probe.serverPort();
-    }
+    const quint16 freePort = unclaimedLoopbackPort();
+    ASSERT_NE(freePort, 0);
     QTemporaryDir dir;
     QFile secret(dir.filePath("secret.txt"));
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
