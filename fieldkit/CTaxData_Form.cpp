@@ -944,17 +944,38 @@ void CTaxData_Form::registerWorksheet(CWSBaseData &worksheet, const char *name)
     worksheetRegistered(worksheet);
 }
 
+namespace {
+
+// Where a worksheet's field stands, by its key "<worksheet>_<key>".
+CTaxData_Form::FieldPlace placeInWorksheets(
+    const std::vector<CWSBaseData *> &worksheets, std::string_view key)
+{
+    for (std::size_t w = 0; w < worksheets.size(); ++w) {
+        const std::string &name = worksheets[w]->GetName();
+        if (!name.empty() && key.size() > name.size() + 1 && key.compare(0, name.size(), name) == 0
+            && key[name.size()] == '_') {
+            const int index = worksheets[w]->registry().indexOf(key.substr(name.size() + 1));
+            if (index >= 0)
+                return {int(w), index};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 CField *CTaxData_Form::FindField(std::string_view key) const
 {
     if (CField *field = m_fields.FindField(key))
         return field;
-    for (const CWSBaseData *ws : m_worksheets) {
-        const std::string &name = ws->GetName();
-        if (!name.empty() && key.size() > name.size() + 1 && key.compare(0, name.size(), name) == 0
-            && key[name.size()] == '_') {
-            if (CField *field = ws->registry().FindField(key.substr(name.size() + 1)))
-                return field;
-        }
-    }
-    return nullptr;
+    const FieldPlace place = placeInWorksheets(m_worksheets, key);
+    return place.index >= 0
+        ? m_worksheets[std::size_t(place.worksheet)]->registry().fields()[std::size_t(place.index)]
+        : nullptr;
+}
+
+CTaxData_Form::FieldPlace CTaxData_Form::placeOfField(std::string_view key) const
+{
+    const int own = m_fields.indexOf(key);
+    return own >= 0 ? FieldPlace {-1, own} : placeInWorksheets(m_worksheets, key);
 }

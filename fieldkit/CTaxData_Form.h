@@ -219,6 +219,14 @@ public:
     }
     // By key or former key; a worksheet field also answers to "<worksheet>_<key>".
     CField *FindField(std::string_view key) const;
+    // Where FindField's field stands: among the record's own fields (worksheet -1) or among
+    // worksheets()[worksheet]'s; index -1 for none.
+    struct FieldPlace
+    {
+        int worksheet = -1;
+        int index = -1;
+    };
+    FieldPlace placeOfField(std::string_view key) const;
     const std::vector<CField *> &fields() const { return m_fields.fields(); }
     const CFieldRegistry &fieldRegistry() const { return m_fields; }
     const std::vector<CWSBaseData *> &worksheets() const { return m_worksheets; }

@@ -15,6 +15,7 @@
 #include "TypablePlaces.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 using namespace IndividualTaxDataHelpers;
@@ -48,6 +49,19 @@ NewFormFills::Fills IndividualTaxData::newRecordFills(const CTaxData_Form &recor
     return t1 ? NewFormFills::of(record.formId(), *this, *t1) : NewFormFills::Fills();
 }
 
+std::shared_ptr<CTaxData_Form> IndividualTaxData::newProvincialRecordLike(
+    const CTaxData_Form &record)
+{
+    STRUCT_FORMDATA_ITEM_2004 *entry
+        = makeFormEntry(record.formId(), kApartUniqueId, false, 0, true, false);
+    if (!entry)
+        return nullptr;
+    CTaxData_Form *made = entry->data;
+    delete entry;
+    return std::shared_ptr<CTaxData_Form>(
+        made, [this](CTaxData_Form *form) { freeFormObject(form, false); });
+}
+
 bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
 {
     const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(record);
@@ -60,14 +74,8 @@ bool IndividualTaxData::holdsTypedValue(const CTaxData_Form &record)
         return TypablePlaces::holdsTypedValue(record, newRecordFills(record));
     // A form of a jurisdiction the return has left is not made again, which would load it: what
     // it holds stands as typed.
-    STRUCT_FORMDATA_ITEM_2004 *entry
-        = makeFormEntry(record.formId(), kApartUniqueId, false, 0, true, false);
-    if (!entry)
-        return true;
-    const bool typed = record.holdsTypedValue(typable, entry->data);
-    freeFormObject(entry->data, false);
-    delete entry;
-    return typed;
+    const std::shared_ptr<CTaxData_Form> made = newProvincialRecordLike(record);
+    return !made || record.holdsTypedValue(typable, made.get());
 }
 
 void IndividualTaxData::recordTypedMarksOfOlderRecords()
@@ -85,14 +93,9 @@ void IndividualTaxData::recordTypedMarksOfOlderRecords()
             return;
         }
         const CTaxData_Form::TypableKeys typable = PageEntries::typableKeys(*data);
-        STRUCT_FORMDATA_ITEM_2004 *entry = data->holdsTypedValue(typable)
-            ? makeFormEntry(data->formId(), kApartUniqueId, false, 0, true, false)
-            : nullptr;
-        data->recordTypedMarks(typable, entry ? entry->data : nullptr);
-        if (entry) {
-            freeFormObject(entry->data, false);
-            delete entry;
-        }
+        const std::shared_ptr<CTaxData_Form> made
+            = data->holdsTypedValue(typable) ? newProvincialRecordLike(*data) : nullptr;
+        data->recordTypedMarks(typable, made.get());
     };
     for (STRUCT_FORMDATA_ITEM_2004 *entry : m_formList)
         record(entry->data);

@@ -36,31 +36,17 @@ const std::vector<CField *> *fieldsOf(const CTaxData_Form &record, int worksheet
         : nullptr;
 }
 
-// Where the field of a key stands, as CTaxData_Form::FindField finds it: among the record's own
-// fields, else a worksheet's, whose fields the record keys with the worksheet's name before.
+// Where the field of a key stands, as CTaxData_Form::FindField finds it.
 Place placeOf(const CTaxData_Form &record, std::string_view key)
 {
     Place place;
     place.key = key;
-    place.index = record.fieldRegistry().indexOf(key);
-    if (place.index >= 0) {
-        place.heldKey = &record.fields()[std::size_t(place.index)]->GetKey();
-        return place;
-    }
-    const std::vector<CWSBaseData *> &worksheets = record.worksheets();
-    for (std::size_t w = 0; w < worksheets.size(); ++w) {
-        const std::string &name = worksheets[w]->GetName();
-        if (name.empty() || key.size() <= name.size() + 1 || key.compare(0, name.size(), name) != 0
-            || key[name.size()] != '_')
-            continue;
-        const CFieldRegistry &fields = worksheets[w]->registry();
-        const int index = fields.indexOf(key.substr(name.size() + 1));
-        if (index >= 0) {
-            place.worksheet = int(w);
-            place.index = index;
-            place.heldKey = &fields.fields()[std::size_t(index)]->GetKey();
-            return place;
-        }
+    const CTaxData_Form::FieldPlace found = record.placeOfField(key);
+    if (const std::vector<CField *> *fields
+        = found.index >= 0 ? fieldsOf(record, found.worksheet) : nullptr) {
+        place.worksheet = found.worksheet;
+        place.index = found.index;
+        place.heldKey = &(*fields)[std::size_t(found.index)]->GetKey();
     }
     return place;
 }
