@@ -62,7 +62,8 @@ int CSlipData_T4::Calculate02()
         box_tax_quebec = 0.0;
         box_17 = 0.0;
     }
-    // The bound is never negative: an empty box 55, as on most slips, needs no asking.
+    // The bound lowers a premium only: an empty box 55, as on most slips, is neither asked nor
+    // made negative by a negative box 14.
     if (box_55.value > 0.0)
         capAt(box_55, ppipPremiumsBound());
 
