@@ -79,6 +79,8 @@ ALLOWED = {
     ("IndividualTaxData_autofill.cpp", "20000.0", "moving"): "no tax amount",
     # Line 12500 in the barcode's list of the income lines.
     ("IndividualTaxData_barcode.cpp", "12500"): "a line of the return",
+    # The benchmark's return of long employer names holds 1,200 T4 slips.
+    ("OpenReturn_bench.cpp", "1200", "i < 1200"): "a count of slips",
 }
 
 

@@ -393,27 +393,6 @@ int IndividualTaxData::GetQPPMonths(int, int excludedMonths)
 
 // Canada workers benefit
 
-namespace {
-
-struct BenefitEnds
-{
-    double minimumWorking;
-    double maximumSingle;
-    double maximumFamily;
-};
-
-// A disabled person is tested against the figures of the disability supplement.
-BenefitEnds benefitEnds(const WorkersBenefitThresholds &row, bool disabled)
-{
-    if (disabled)
-        return {row.disabledMinimumWorkingIncome,
-            row.disabledMaximumNetIncomeSingle,
-            row.disabledMaximumNetIncomeFamily};
-    return {row.minimumWorkingIncome, row.maximumNetIncomeSingle, row.maximumNetIncomeFamily};
-}
-
-} // namespace
-
 bool IndividualTaxData::MaySchedule6Needed()
 {
     TaxData_T1New *t1 = t1Of(*this);
@@ -422,11 +401,7 @@ bool IndividualTaxData::MaySchedule6Needed()
     // The benefit's own rule decides who may claim it (a resident throughout the year, a deemed
     // resident among them), and Schedule 6's figures whether it may give anything.
     const RefundableCreditRules::Claimant claimant = t1->refundableCreditClaimant(m_nProvince);
-    const std::optional<WorkersBenefitThresholds> row
-        = workersBenefitThresholds(claimant.kind, m_nProvince);
-    if (!row
-        || !RefundableCreditRules::mayClaim(
-            RefundableCreditRules::Credit::WorkersBenefit, claimant))
+    if (!RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant))
         return false;
 
     // Exempt income earned on a reserve counts as working income; a foreclosure gain does not
@@ -447,9 +422,16 @@ bool IndividualTaxData::MaySchedule6Needed()
     // 19 or older at the end of the year, or living with a spouse or a child.
     if (t1->GetAge() < 19 && !spouse && !children)
         return false;
-    const BenefitEnds ends = benefitEnds(*row, IsDisabled());
-    const double maximum = spouse || children ? ends.maximumFamily : ends.maximumSingle;
-    return amountExceeds(working, ends.minimumWorking) && amountExceeds(maximum, netIncome);
+    const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(
+        claimant.kind, m_nProvince, FederalYear::WorkersBenefit::householdOf(spouse, children));
+    if (!row)
+        return false;
+    // A disabled person is tested against the figures of the disability supplement.
+    const bool disabled = IsDisabled();
+    const double minimumWorking
+        = disabled ? row->disabledMinimumWorkingIncome : row->minimumWorkingIncome;
+    const double maximum = disabled ? row->disabledMaximumNetIncome : row->maximumNetIncome;
+    return amountExceeds(working, minimumWorking) && amountExceeds(maximum, netIncome);
 }
 
 // Texts

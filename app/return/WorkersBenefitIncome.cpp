@@ -1,10 +1,10 @@
 #include "WorkersBenefitIncome.h"
 
-#include "FederalYear.h"
 #include "ReturnKind.h"
 
-std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
-    ReturnKind kind, ENUMTYPE_PROVINCE jurisdiction)
+std::optional<WorkersBenefitThresholds> workersBenefitThresholds(ReturnKind kind,
+    ENUMTYPE_PROVINCE jurisdiction,
+    FederalYear::WorkersBenefit::Household household)
 {
     using Kind = ReturnKind;
     if (!RefundableCreditRules::rule(RefundableCreditRules::Credit::WorkersBenefit)
@@ -18,15 +18,11 @@ std::optional<WorkersBenefitThresholds> workersBenefitThresholds(
     if (province == Province::None)
         return WorkersBenefitThresholds {};
     // Schedule 6's own figures, so that what may give something is what the schedule gives.
-    const FederalYear::WorkersBenefit *set = CurrentFederalYear.workersBenefitOf(province);
-    if (!set)
-        return std::nullopt;
+    const FederalYear::WorkersBenefit &set = CurrentFederalYear.workersBenefitOf(province);
     WorkersBenefitThresholds thresholds;
-    thresholds.minimumWorkingIncome = set->workingIncomeBase;
-    thresholds.maximumNetIncomeSingle = set->basicEndSingle();
-    thresholds.maximumNetIncomeFamily = set->basicEndFamily();
-    thresholds.disabledMinimumWorkingIncome = set->disabilityBase;
-    thresholds.disabledMaximumNetIncomeSingle = set->supplementEndSingle();
-    thresholds.disabledMaximumNetIncomeFamily = set->supplementEndFamily();
+    thresholds.minimumWorkingIncome = set.of(household).workingIncomeBase;
+    thresholds.maximumNetIncome = set.basicEnd(household);
+    thresholds.disabledMinimumWorkingIncome = set.supplementWorkingIncomeBase;
+    thresholds.disabledMaximumNetIncome = set.supplementEnd(household);
     return thresholds;
 }

@@ -115,53 +115,71 @@ struct FederalYear
         }
     } cpp {};
 
-    // -- Schedule 6, the Canada workers benefit: one set of figures, single / family where the
-    // form has two.
+    // -- Schedule 6, the Canada workers benefit. Its figures are a household's: most sets give
+    // the three households with an eligible spouse or an eligible dependant the same family
+    // figures, where Quebec's tell a single parent and a couple with a dependant apart.
     struct WorkersBenefit
     {
-        double workingIncomeBase, phaseInRate, maxBasicSingle, maxBasicFamily;
-        double thresholdSingle, thresholdFamily, phaseOutSingle, phaseOutFamily;
-        double disabilityBase, disabilityPhaseIn, maxSupplement;
-        double disabilityThresholdSingle, disabilityThresholdFamily;
-        double disabilityPhaseOut, disabilityPhaseOutBothEligible;
+        enum Household { Single, SingleParent, Couple, CoupleWithDependant, HouseholdCount };
+        // Whom a claim is worked for, by the schedule's questions of an eligible spouse and an
+        // eligible dependant.
+        static constexpr Household householdOf(bool eligibleSpouse, bool eligibleDependant)
+        {
+            if (eligibleSpouse)
+                return eligibleDependant ? CoupleWithDependant : Couple;
+            return eligibleDependant ? SingleParent : Single;
+        }
 
+        // One household's figures, by the schedule's lines.
+        struct Figures
+        {
+            double workingIncomeBase = 0.0; // line 17
+            double phaseInRate = 0.0; // line 19
+            double maximum = 0.0; // line 21
+            double threshold = 0.0; // line 24
+            double phaseOut = 0.0; // line 26
+            double supplementPhaseIn = 0.0; // line 32
+            double supplementThreshold = 0.0; // line 36
+        };
+        std::array<Figures, HouseholdCount> households {};
+        // The disability supplement's figures every household takes: the working income it
+        // starts from (line 30), its maximum (line 34) and its reduction rate (line 38), halved
+        // where the eligible spouse qualifies for the disability amount too.
+        double supplementWorkingIncomeBase = 0.0;
+        double maxSupplement = 0.0;
+        double supplementPhaseOut = 0.0;
+        double supplementPhaseOutBothEligible = 0.0;
+
+        constexpr const Figures &of(Household household) const { return households[household]; }
         // The adjusted net income at which the basic amount, and the supplement of one disabled
         // person, are reduced to nothing.
-        constexpr double basicEndSingle() const
+        constexpr double basicEnd(Household household) const
         {
-            return thresholdSingle + maxBasicSingle / phaseOutSingle;
+            return of(household).threshold + of(household).maximum / of(household).phaseOut;
         }
-        constexpr double basicEndFamily() const
+        constexpr double supplementEnd(Household household) const
         {
-            return thresholdFamily + maxBasicFamily / phaseOutFamily;
-        }
-        constexpr double supplementEndSingle() const
-        {
-            return disabilityThresholdSingle + maxSupplement / disabilityPhaseOut;
-        }
-        constexpr double supplementEndFamily() const
-        {
-            return disabilityThresholdFamily + maxSupplement / disabilityPhaseOut;
+            return of(household).supplementThreshold + maxSupplement / supplementPhaseOut;
         }
     };
-    // The set of most provinces, and Alberta's and Nunavut's own.
+    // The set of most provinces, and Alberta's, Nunavut's and Quebec's own.
     WorkersBenefit workersBenefit {};
     WorkersBenefit workersBenefitAlberta {};
     WorkersBenefit workersBenefitNunavut {};
-    // The set a jurisdiction's return takes; none for Quebec, whose residents claim by Quebec's
-    // own figures, which no row here holds. Schedule 6 and the tests of whether it may give
+    WorkersBenefit workersBenefitQuebec {};
+    // The set a jurisdiction's return takes. Schedule 6 and the tests of whether it may give
     // anything both ask this.
-    constexpr const WorkersBenefit *workersBenefitOf(ENUMTYPE_PROVINCE province) const
+    constexpr const WorkersBenefit &workersBenefitOf(ENUMTYPE_PROVINCE province) const
     {
         switch (province) {
         case Province::AB:
-            return &workersBenefitAlberta;
+            return workersBenefitAlberta;
         case Province::NU:
-            return &workersBenefitNunavut;
+            return workersBenefitNunavut;
         case Province::QC:
-            return nullptr;
+            return workersBenefitQuebec;
         default:
-            return &workersBenefit;
+            return workersBenefit;
         }
     }
     // The most of a spouse's working income left out of the adjusted family net income.

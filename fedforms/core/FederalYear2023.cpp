@@ -46,12 +46,60 @@ constexpr FederalYear FederalYear2023 = {
         .quebecBaseRate = 0.054,
         .quebecBaseMaximum = 3407.4,
     },
-    .workersBenefit = {3000, 0.27, 1518, 2616, 24975, 28494, 0.15, 0.15, 1150, 0.27, 784,
-        35098, 45932, 0.15, 0.075},
-    .workersBenefitAlberta = {2760, 0.21, 1627, 2436, 24328, 30478, 0.15, 0.15, 910, 0.26, 784,
-        35175, 46718, 0.15, 0.075},
-    .workersBenefitNunavut = {6000, 0.14, 1508, 2264, 24954, 34343, 0.04, 0.08, 4800, 0.26, 871,
-        62654, 62643, 0.12, 0.06},
+    // Each household's figures: working income base, rate, maximum, adjusted net income base,
+    // reduction rate; the supplement's rate and adjusted net income base. The households are
+    // single, single parent, couple, couple with a dependant.
+    .workersBenefit = {
+        .households = {{
+            {3000, 0.27, 1518, 24975, 0.15, 0.27, 35098},
+            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
+            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
+            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
+        }},
+        .supplementWorkingIncomeBase = 1150,
+        .maxSupplement = 784,
+        .supplementPhaseOut = 0.15,
+        .supplementPhaseOutBothEligible = 0.075,
+    },
+    .workersBenefitAlberta = {
+        .households = {{
+            {2760, 0.21, 1627, 24328, 0.15, 0.26, 35175},
+            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
+            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
+            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
+        }},
+        .supplementWorkingIncomeBase = 910,
+        .maxSupplement = 784,
+        .supplementPhaseOut = 0.15,
+        .supplementPhaseOutBothEligible = 0.075,
+    },
+    .workersBenefitNunavut = {
+        .households = {{
+            {6000, 0.14, 1508, 24954, 0.04, 0.26, 62654},
+            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
+            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
+            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
+        }},
+        .supplementWorkingIncomeBase = 4800,
+        .maxSupplement = 871,
+        .supplementPhaseOut = 0.12,
+        .supplementPhaseOutBothEligible = 0.06,
+    },
+    // Quebec's four households each have their own figures, and the supplement of each starts
+    // to fall where its basic amount ends: the adjusted net income bases are the ends the CRA
+    // publishes for 2022 and 2024, indexed to 2023, less five times the maximum.
+    .workersBenefitQuebec = {
+        .households = {{
+            {2400, 0.373, 3521.87, 13294.87, 0.20, 0.40, 30904.22},
+            {2400, 0.20, 1888.40, 13400.24, 0.20, 0.40, 22842.24},
+            {3600, 0.373, 5497.27, 20412.45, 0.20, 0.20, 47898.80},
+            {3600, 0.239, 3522.38, 20563.57, 0.20, 0.20, 38175.47},
+        }},
+        .supplementWorkingIncomeBase = 1200,
+        .maxSupplement = 787.70,
+        .supplementPhaseOut = 0.20,
+        .supplementPhaseOutBothEligible = 0.10,
+    },
     .workersBenefitSecondEarnerExemption = 15239.0,
     .ei = {
         .maximumInsurableEarnings = 61500.0,

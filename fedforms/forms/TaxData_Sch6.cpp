@@ -5,6 +5,7 @@
 #include "NetfileWriters.h"
 #include "TaxForm_Sch6_AB_tab2.h"
 #include "TaxForm_Sch6_NU_tab2.h"
+#include "TaxForm_Sch6_QC_tab2.h"
 #include "TaxForm_Sch6_tab1.h"
 #include "TaxForm_Sch6_tab2.h"
 #include "TaxForm_Sch6_tab3.h"
@@ -50,6 +51,9 @@ int TaxData_Sch6::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner)
         break;
     case Province::NU:
         pages.push_back(new TaxForm_Sch6_NU_tab2(2, this, owner));
+        break;
+    case Province::QC:
+        pages.push_back(new TaxForm_Sch6_QC_tab2(2, this, owner));
         break;
     default:
         pages.push_back(new TaxForm_Sch6_tab2(2, this, owner));
@@ -140,11 +144,11 @@ int TaxData_Sch6::Calculate01()
     fld_2nd_earner_exemp = exemption;
     fld_adjfamily_inc = std::max(0.0, fld_total_family_inc.value - exemption);
 
-    // The family figures are for one who has an eligible spouse or an eligible dependant; a
-    // question left unanswered gives the single figures, and validation asks it.
-    const FederalYear::WorkersBenefit *set = CurrentFederalYear.workersBenefitOf(mainProvince);
-    const FederalYear::WorkersBenefit figures = set ? *set : FederalYear::WorkersBenefit {};
-    const bool single = !hasEligibleSpouseOrDependant();
+    // The household's figures: an eligible spouse, an eligible dependant, both or neither. A
+    // question left unanswered counts as a "No", and validation asks it.
+    const FederalYear::WorkersBenefit &set = CurrentFederalYear.workersBenefitOf(mainProvince);
+    const FederalYear::WorkersBenefit::Figures &figures = set.of(
+        FederalYear::WorkersBenefit::householdOf(fld_38101.value == kYes, fld_38100.value == kYes));
 
     // Step 2: the basic amount.
     fld_temp16 = fld_working_inc.value;
@@ -152,13 +156,13 @@ int TaxData_Sch6::Calculate01()
     fld_after_baseamt_1 = std::max(0.0, fld_temp16.value - fld_baseamt_1.value);
     fld_WITB_rate1 = figures.phaseInRate;
     fld_temp20 = fld_after_baseamt_1.value * fld_WITB_rate1.value;
-    fld_temp21 = single ? figures.maxBasicSingle : figures.maxBasicFamily;
-    fld_baseamt_2 = single ? figures.thresholdSingle : figures.thresholdFamily;
-    fld_baseamt_4 = single ? figures.disabilityThresholdSingle : figures.disabilityThresholdFamily;
+    fld_temp21 = figures.maximum;
+    fld_baseamt_2 = figures.threshold;
+    fld_baseamt_4 = figures.supplementThreshold;
     fld_temp22 = std::min(fld_temp20.value, fld_temp21.value);
     fld_adjfamily_inc_1 = fld_adjfamily_inc.value;
     fld_after_baseamt_2 = std::max(0.0, fld_adjfamily_inc_1.value - fld_baseamt_2.value);
-    fld_WITB_rate2 = single ? figures.phaseOutSingle : figures.phaseOutFamily;
+    fld_WITB_rate2 = figures.phaseOut;
     fld_temp27 = fld_after_baseamt_2.value * fld_WITB_rate2.value;
     const bool basicClaimed = fld_38102.value == kYes && !basicClaimGivesWay();
     basicClaim.giveUp(basicIfClaimed());
@@ -166,16 +170,16 @@ int TaxData_Sch6::Calculate01()
 
     // Step 3: the disability supplement, on the person's own working income.
     fld_after_385_1 = fld_after_385.value;
-    fld_baseamt_3 = figures.disabilityBase;
+    fld_baseamt_3 = set.supplementWorkingIncomeBase;
     fld_after_baseamt_3 = std::max(0.0, fld_after_385_1.value - fld_baseamt_3.value);
-    fld_dis_rate1 = figures.disabilityPhaseIn;
+    fld_dis_rate1 = figures.supplementPhaseIn;
     fld_after_dis_rate1 = fld_after_baseamt_3.value * fld_dis_rate1.value;
-    fld_temp34 = std::min(figures.maxSupplement, fld_after_dis_rate1.value);
+    fld_temp34 = std::min(set.maxSupplement, fld_after_dis_rate1.value);
     fld_adjfamily_inc_2 = fld_adjfamily_inc.value;
     fld_after_baseamt_4 = std::max(0.0, fld_adjfamily_inc_2.value - fld_baseamt_4.value);
     fld_dis_rate2 = fld_38101.value == kYes && fld_38104.value == kYes
-        ? figures.disabilityPhaseOutBothEligible
-        : figures.disabilityPhaseOut;
+        ? set.supplementPhaseOutBothEligible
+        : set.supplementPhaseOut;
     fld_after_dis_rate2 = fld_after_baseamt_4.value * fld_dis_rate2.value;
     const bool disabled = fld_38103.value == kYes;
     supplementIfEligible = std::max(0.0, fld_temp34.value - fld_after_dis_rate2.value);
@@ -332,15 +336,7 @@ void TaxData_Sch6::Warning(std::list<CString> &messages)
         const CString refused = benefitRefused();
         if (!refused.IsEmpty())
             messages.push_back(refused);
-        return;
     }
-    // Quebec's own figures are not in the year's row: the 0 it gives must not pass for the
-    // benefit worked out.
-    const bool claiming = fld_38102.value == kYes || fld_38103.value == kYes;
-    if (claiming && !CurrentFederalYear.workersBenefitOf(mainProvince))
-        messages.push_back("The Canada workers benefit of a resident of Quebec is worked out with "
-                           "Quebec's own figures, which this edition does not hold: line 45300 "
-                           "stays at 0.");
 }
 
 int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)

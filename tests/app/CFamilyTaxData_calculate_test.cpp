@@ -1385,6 +1385,32 @@ TEST(CFamilyTaxDataWorkersBenefit, an_arrival_on_1_january_is_asked_for_schedule
     }
 }
 
+// A resident of Quebec is asked for Schedule 6 and given the benefit by Quebec's figures: single,
+// a T4 of 10,000 with nothing withheld, no tax owed (below the basic personal amount).
+// (10,000 - 2,400) x 37.3 % = 2,834.80, below Quebec's single maximum of 3,521.87; net income
+// 10,000 is below its 13,294.87: line 45300 2,834.80, all of it refunded. By the general figures
+// it would be 1,518.
+TEST(CFamilyTaxDataWorkersBenefit, a_resident_of_quebec_gets_the_benefit_by_quebec_figures)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = personOf(family, false);
+    startSingleReturn(*filer, Province::QC);
+    addT4(*filer, 10000.0, 0.0, 0.0, Province::QC);
+    CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+
+    family.Calculate(-1, nullptr);
+    ASSERT_TRUE(filer->HasForm(Form::SCH6));
+    const QString texts = returnValidationTexts(family).join('\n');
+    EXPECT_TRUE(texts.contains("Answered Yes, it gives a basic Canada workers benefit of "
+                               "2,834.80 on line 45300"))
+        << texts.toStdString();
+    answerSchedule6(family);
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(amountOf(t1, "fld_453"), 2834.80, cent);
+    EXPECT_NEAR(amountOf(t1, "fld_484"), 2834.80, cent);
+}
+
 // A T4's employment income, CPP contributions, EI premiums and tax deducted (boxes 14, 16, 18
 // and 22).
 struct T4Boxes

@@ -277,6 +277,7 @@
 #include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch6_AB_tab2.h"
 #include "TaxForm_Sch6_NU_tab2.h"
+#include "TaxForm_Sch6_QC_tab2.h"
 #include "TaxForm_Sch6_tab1.h"
 #include "TaxForm_Sch6_tab2.h"
 #include "TaxForm_Sch6_tab3.h"
@@ -900,6 +901,10 @@ std::vector<PageFactory> everyPage()
         {"TaxForm_Sch6_NU_tab2",
             [](Forms &f) {
                 return new TaxForm_Sch6_NU_tab2(2, &f.workersBenefit, nullptr);
+            }},
+        {"TaxForm_Sch6_QC_tab2",
+            [](Forms &f) {
+                return new TaxForm_Sch6_QC_tab2(2, &f.workersBenefit, nullptr);
             }},
         {"TaxForm_Sch6_tab3",
             [](Forms &f) {

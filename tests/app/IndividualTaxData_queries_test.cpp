@@ -226,8 +226,20 @@ TEST_F(IndividualTaxDataQueries, workers_benefit_prefiling_test_ends_where_the_2
         {"NU parent at end", Province::NU, WithChild, false, 6000.01, 62643, 0, false},
         {"NU disabled below end", Province::NU, Alone, true, 4800.01, 69912.32, 0, true},
         {"NU disabled at end", Province::NU, Alone, true, 4800.01, 69912.33, 0, false},
-        // Schedule 6 works out nothing for Quebec; returns of non-residents claim no benefit.
-        {"Quebec", Province::QC, Alone, false, 10000, 15000, 0, false},
+        // Quebec: 13294.87 + 3521.87 / 20 % = 30904.22 single from 2400, 13400.24 + 1888.40 /
+        // 20 % = 22842.24 with a child, 20412.45 + 5497.27 / 20 % = 47898.80 a couple from 3600;
+        // the supplement from 1200 to 30904.22 + 787.70 / 20 % = 34842.72 single.
+        {"QC single below end", Province::QC, Alone, false, 2400.01, 30904.21, 0, true},
+        {"QC single at end", Province::QC, Alone, false, 2400.01, 30904.22, 0, false},
+        {"QC single at base", Province::QC, Alone, false, 2400, 20000, 0, false},
+        {"QC parent below end", Province::QC, WithChild, false, 2400.01, 22842.23, 0, true},
+        {"QC parent at end", Province::QC, WithChild, false, 2400.01, 22842.24, 0, false},
+        {"QC couple at base", Province::QC, WithSpouse, false, 0, 10000, 3600, false},
+        {"QC couple below end", Province::QC, WithSpouse, false, 0, 30000, 17898.79, true},
+        {"QC couple at end", Province::QC, WithSpouse, false, 0, 30000, 17898.80, false},
+        {"QC disabled below end", Province::QC, Alone, true, 1200.01, 34842.71, 0, true},
+        {"QC disabled at end", Province::QC, Alone, true, 1200.01, 34842.72, 0, false},
+        // Returns of non-residents claim no benefit.
         {"non-resident", Province::NonResident, Alone, false, 10000, 15000, 0, false},
         {"section 217", Province::Section217, Alone, false, 10000, 15000, 0, false},
         // Who arrived on 1 January was resident all of the year; a later arrival or a
@@ -368,10 +380,14 @@ TEST(CFamilyTaxDataWorkersBenefit, the_family_asks_the_persons_own_question)
     EXPECT_FALSE(family.MaySchedule6Needed());
     filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 13000.0;
 
-    // Schedule 6 gives a Quebec resident nothing: the family does not ask for it either.
+    // A Quebec couple's basic amount ends at 20412.45 + 5497.27 / 20 % = 47898.80.
     filer->setProvince(Province::QC);
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 17898.79;
+    EXPECT_TRUE(family.MaySchedule6Needed());
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 17898.80;
     EXPECT_FALSE(family.MaySchedule6Needed());
     EXPECT_FALSE(filer->MaySchedule6Needed());
+    filerT1->fld_ws_spouseinc.fld_SpouseIncomeLine236 = 13000.0;
 
     // A deemed resident filer (line 17700, answer 4) takes the general figures; a non-resident
     // claims nothing.
@@ -388,10 +404,10 @@ TEST(CFamilyTaxDataWorkersBenefit, the_family_asks_the_persons_own_question)
     EXPECT_FALSE(family.MaySchedule6Needed());
 }
 
-TEST(CFamilyTaxDataWorkersBenefit, a_single_quebec_return_is_not_asked_for_schedule_6)
+TEST(CFamilyTaxDataWorkersBenefit, a_single_quebec_return_is_asked_by_quebec_figures)
 {
-    // Working income 10000 and net income 15000 are inside the 2023 general figures (from 3000,
-    // ending at 35095 single), which Quebec's return does not take.
+    // Working income 10000 and net income 31000: inside the 2023 general figures (from 3000,
+    // ending at 35095 single), past Quebec's (13294.87 + 3521.87 / 20 % = 30904.22).
     RecordingMessageHandler messages;
     CFamilyTaxData family(MultiProvsTaxMgrMode_File);
     IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
@@ -399,46 +415,62 @@ TEST(CFamilyTaxDataWorkersBenefit, a_single_quebec_return_is_not_asked_for_sched
     auto *t1 = dynamic_cast<TaxData_T1New *>(filer->GetFormData(Form::T1, false));
     ASSERT_NE(t1, nullptr);
     t1->fld_101 = 10000.0;
-    t1->fld_236 = 15000.0;
+    t1->fld_236 = 31000.0;
     filer->setProvince(Province::ON);
     EXPECT_TRUE(family.MaySchedule6Needed());
     filer->setProvince(Province::QC);
     EXPECT_FALSE(family.MaySchedule6Needed());
+    t1->fld_236 = 30000.0;
+    EXPECT_TRUE(family.MaySchedule6Needed());
 }
 
-TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_jurisdiction)
+TEST(WorkersBenefitFigures, schedule_6_and_the_may_apply_test_take_one_set_per_household)
 {
     // The least working income the test asks is Schedule 6's line 17 base (its line 30 base for
-    // the supplement): 3000 and 1150 in most provinces, 2760 and 910 in Alberta, 6000 and 4800 in
-    // Nunavut. Where the schedule holds no figures (Quebec) the test says nothing may be given.
+    // the supplement), and the net income where it stops is where line 28 falls to nothing:
+    // line 24 + line 21 / line 26.
+    using Cwb = FederalYear::WorkersBenefit;
+    const Cwb::Household households[]
+        = {Cwb::Single, Cwb::SingleParent, Cwb::Couple, Cwb::CoupleWithDependant};
     for (ENUMTYPE_PROVINCE province = Province::First; province <= Province::Last; ++province) {
-        TaxData_Sch6 form;
-        form.mainProvince = province;
-        form.fld_38102 = 0; // claims the basic benefit
-        form.fld_101and104 = 10000.0;
-        form.Calculate01();
-        const std::optional<WorkersBenefitThresholds> row
-            = workersBenefitThresholds(ReturnKind::ResidentAllYear, province);
-        if (!row) {
-            EXPECT_DOUBLE_EQ(form.fld_baseamt_1.value, 0.0) << province;
-            EXPECT_DOUBLE_EQ(form.fld_basicWITB.value, 0.0) << province;
-            continue;
+        for (const Cwb::Household household : households) {
+            SCOPED_TRACE(
+                testing::Message() << "province " << province << ", household " << household);
+            const bool spouse = household == Cwb::Couple || household == Cwb::CoupleWithDependant;
+            const bool dependant
+                = household == Cwb::SingleParent || household == Cwb::CoupleWithDependant;
+            TaxData_Sch6 form;
+            form.mainProvince = province;
+            form.fld_38100 = dependant ? 0 : 1;
+            form.fld_38101 = spouse ? 0 : 1;
+            form.fld_38102 = 0; // claims the basic benefit
+            form.fld_101and104 = 10000.0;
+            form.Calculate01();
+            const std::optional<WorkersBenefitThresholds> row
+                = workersBenefitThresholds(ReturnKind::ResidentAllYear, province, household);
+            ASSERT_TRUE(row.has_value());
+            EXPECT_DOUBLE_EQ(row->minimumWorkingIncome, form.fld_baseamt_1.value);
+            EXPECT_DOUBLE_EQ(row->disabledMinimumWorkingIncome, form.fld_baseamt_3.value);
+            EXPECT_NEAR(row->maximumNetIncome,
+                form.fld_baseamt_2.value + form.fld_temp21.value / form.fld_WITB_rate2.value,
+                1e-6);
+            EXPECT_GT(form.fld_basicWITB.value, 0.0);
         }
-        EXPECT_DOUBLE_EQ(row->minimumWorkingIncome, form.fld_baseamt_1.value) << province;
-        EXPECT_DOUBLE_EQ(row->disabledMinimumWorkingIncome, form.fld_baseamt_3.value) << province;
-        EXPECT_GT(form.fld_basicWITB.value, 0.0) << province;
     }
     using Kind = ReturnKind;
-    EXPECT_FALSE(workersBenefitThresholds(Kind::ResidentAllYear, Province::QC).has_value());
-    ASSERT_TRUE(workersBenefitThresholds(Kind::ResidentAllYear, Province::AB).has_value());
-    EXPECT_DOUBLE_EQ(
-        workersBenefitThresholds(Kind::ResidentAllYear, Province::AB)->minimumWorkingIncome,
+    EXPECT_DOUBLE_EQ(workersBenefitThresholds(Kind::ResidentAllYear, Province::AB, Cwb::Single)
+                         ->minimumWorkingIncome,
         2760.0);
+    EXPECT_DOUBLE_EQ(workersBenefitThresholds(Kind::ResidentAllYear, Province::QC, Cwb::Couple)
+                         ->minimumWorkingIncome,
+        3600.0);
     // The kind decides who may claim: an immigrant none, a deemed resident the general figures.
-    EXPECT_FALSE(workersBenefitThresholds(Kind::Immigrant, Province::AB).has_value());
-    ASSERT_TRUE(workersBenefitThresholds(Kind::DeemedResident, Province::NonResident).has_value());
+    EXPECT_FALSE(workersBenefitThresholds(Kind::Immigrant, Province::AB, Cwb::Single).has_value());
+    ASSERT_TRUE(workersBenefitThresholds(Kind::DeemedResident, Province::NonResident, Cwb::Single)
+                    .has_value());
     EXPECT_DOUBLE_EQ(
-        workersBenefitThresholds(Kind::DeemedResident, Province::NonResident)->minimumWorkingIncome,
+        workersBenefitThresholds(Kind::DeemedResident, Province::NonResident, Cwb::Single)
+            ->minimumWorkingIncome,
         3000.0);
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Cwb = FederalYear::WorkersBenefit;
+
 struct Figure
 {
     std::string name;
@@ -109,13 +111,47 @@ TEST(FederalYear2023, derived_figures_match_the_published_rounded_ones)
         {"CCB first band, four children", firstBand * ccb.firstRates[3], 9795.0},
         {"CPP maximum contributory earnings", y.cpp.maximumContributoryEarnings(), 63100.0},
         {"EI benefit repayment threshold", y.ei.benefitRepaymentThreshold(), 76875.0},
-        {"CWB basic amount ends, single", cwb.basicEndSingle(), 35095.0},
-        {"CWB basic amount ends, family", cwb.basicEndFamily(), 45934.0},
-        {"CWB supplement ends, single", cwb.supplementEndSingle(), 40325.0},
-        {"CWB supplement ends, family", cwb.supplementEndFamily(), 51159.0},
+        {"CWB basic amount ends, single", cwb.basicEnd(Cwb::Single), 35095.0},
+        {"CWB basic amount ends, family", cwb.basicEnd(Cwb::Couple), 45934.0},
+        {"CWB supplement ends, single", cwb.supplementEnd(Cwb::Single), 40325.0},
+        {"CWB supplement ends, family", cwb.supplementEnd(Cwb::Couple), 51159.0},
     };
     for (const Figure &figure : figures)
         EXPECT_NEAR(figure.row, figure.published, 0.5) << figure.name;
+}
+
+// Quebec's Canada workers benefit, by household. The CRA publishes the adjusted net incomes at
+// which the benefit and the supplement end for 2022 and 2024 ("Net income level where the
+// recipient is not eligible"); 2023's are 2022's indexed by 6.3 %, which 2024's, indexed by
+// 4.7 %, confirm to the cent. The supplement's maximum follows Quebec's indexation: 740.04 in
+// 2022 (32,772.84 - 29,072.64 = 3,700.20 at 20 %), 787.70 after 6.44 %, 827.72 after 5.08 % in
+// 2024 (36,495.32 - 32,356.72 = 4,138.60 at 20 %).
+TEST(FederalYear2023, quebec_workers_benefit_ends_where_the_published_ends_are_indexed_to)
+{
+    const FederalYear::WorkersBenefit &quebec = FederalYear2023.workersBenefitQuebec;
+    const struct
+    {
+        const char *name;
+        Cwb::Household household;
+        double basicEnd, supplementEnd;
+    } rows[] = {
+        // 29,072.64 x 1.063; 32,356.72 / 1.047
+        {"single", Cwb::Single, 30904.22, 30904.22 + 787.70 / 0.20},
+        // 21,488.47 x 1.063; 23,915.83 / 1.047
+        {"single parent", Cwb::SingleParent, 22842.24, 22842.24 + 787.70 / 0.20},
+        // 45,060.02 x 1.063; 50,150.04 / 1.047
+        {"couple", Cwb::Couple, 47898.80, 47898.80 + 787.70 / 0.20},
+        // 35,912.95 x 1.063; 39,969.72 / 1.047
+        {"couple with a dependant", Cwb::CoupleWithDependant, 38175.47, 38175.47 + 787.70 / 0.20},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(quebec.basicEnd(row.household), row.basicEnd, 0.005);
+        EXPECT_NEAR(quebec.supplementEnd(row.household), row.supplementEnd, 0.005);
+    }
+    // 740.04 x 1.0644, and 827.72 / 1.0508.
+    EXPECT_NEAR(quebec.maxSupplement, 740.04 * 1.0644, 0.005);
+    EXPECT_NEAR(quebec.maxSupplement, 827.72 / 1.0508, 0.005);
 }
 
 TEST(FederalYear2023, places_an_income_in_its_bracket_and_reduces_the_basic_amount)

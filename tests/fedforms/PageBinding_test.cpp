@@ -271,6 +271,7 @@
 #include "TaxForm_Sch5_tab1.h"
 #include "TaxForm_Sch6_AB_tab2.h"
 #include "TaxForm_Sch6_NU_tab2.h"
+#include "TaxForm_Sch6_QC_tab2.h"
 #include "TaxForm_Sch6_tab1.h"
 #include "TaxForm_Sch6_tab2.h"
 #include "TaxForm_Sch6_tab3.h"
@@ -746,6 +747,7 @@ const PageCase kPageCases[] = {
     {"TaxForm_Sch6_tab2", formPage<TaxForm_Sch6_tab2, TaxData_Sch6, 2>},
     {"TaxForm_Sch6_AB_tab2", formPage<TaxForm_Sch6_AB_tab2, TaxData_Sch6, 2>},
     {"TaxForm_Sch6_NU_tab2", formPage<TaxForm_Sch6_NU_tab2, TaxData_Sch6, 2>},
+    {"TaxForm_Sch6_QC_tab2", formPage<TaxForm_Sch6_QC_tab2, TaxData_Sch6, 2>},
     {"TaxForm_Sch6_tab3", formPage<TaxForm_Sch6_tab3, TaxData_Sch6, 3>},
     {"TaxForm_T1212New_tab1", formPage<TaxForm_T1212New_tab1, TaxData_T1212New, 1>},
     {"TaxForm_T1ANew_tab1", formPage<TaxForm_T1ANew_tab1, TaxData_T1ANew, 1>},

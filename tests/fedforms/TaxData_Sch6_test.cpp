@@ -70,7 +70,8 @@ TEST(TaxData_Sch6, the_basic_benefit_follows_the_parameter_set_of_the_province)
         {"Alberta single", Province::AB, false, 10000, 20000, 0, 1520.4},
         // (10000 - 6000) x 14 % = 560; (30000 - 24954) x 4 % = 201.84
         {"Nunavut single", Province::NU, false, 10000, 30000, 201.84, 358.16},
-        {"Quebec", Province::QC, false, 10000, 20000, 0, 0},
+        // (10000 - 2400) x 37.3 % = 2834.80 below 3521.87; (20000 - 13294.87) x 20 % = 1341.03
+        {"Quebec single", Province::QC, false, 10000, 20000, 1341.03, 1493.77},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.why);
@@ -89,37 +90,71 @@ TEST(TaxData_Sch6, the_basic_benefit_follows_the_parameter_set_of_the_province)
     }
 }
 
-// The year's row holds no figures for a resident of Quebec, whose benefit is worked out with
-// Quebec's own: a claim there is told that line 45300 stays at 0, not given a 0 as if worked.
-TEST(TaxData_Sch6, a_claim_the_year_has_no_figures_for_is_told_so)
+// A resident of Quebec's benefit by Quebec's figures, household by household: the working
+// income base 2400 alone, 3600 with an eligible spouse; the rates 37.3 % (20 % a single parent,
+// 23.9 % a couple with a dependant); the maxima 3521.87, 1888.40, 5497.27 and 3522.38; the
+// adjusted net income bases 13294.87, 13400.24, 20412.45 and 20563.57, reduced at 20 %. The
+// supplement starts at 1200 of the person's own working income, at 40 % alone and 20 % with a
+// spouse, up to 787.70, and falls at 20 % (10 % where both spouses are eligible for the
+// disability tax credit) from where the household's basic amount ends: 30904.22 single, 47898.80
+// a couple. Each line is in cents, as the form's.
+TEST(TaxData_Sch6, a_resident_of_quebec_takes_the_figures_of_the_household)
 {
     const struct
     {
         const char *why;
-        int province;
-        int basic, disabled;
-        bool told;
+        bool dependant, spouse, disabled, spouseDisabled;
+        double work, spouseWork, netIncome, spouseNetIncome;
+        double basic, supplement;
     } rows[] = {
-        {"Quebec, the basic benefit", Province::QC, yes, no, true},
-        {"Quebec, the supplement alone", Province::QC, no, yes, true},
-        {"Quebec, no claim", Province::QC, no, no, false},
-        {"Ontario", Province::ON, yes, no, false},
+        // (15000 - 2400) x 20 % = 2520, capped at 1888.40; (15000 - 13400.24) x 20 % = 319.95
+        {"single parent", true, false, false, false, 15000, 0, 15000, 0, 1568.45, 0},
+        // (40000 - 3600) x 37.3 % capped at 5497.27; the spouse's 10000 of working income is
+        // exempt: (40000 - 10000 - 20412.45) x 20 % = 1917.51
+        {"couple", false, true, false, false, 30000, 10000, 30000, 10000, 3579.76, 0},
+        // capped at 3522.38; (30000 - 20563.57) x 20 % = 1887.29
+        {"couple with a dependant",
+            true,
+            true,
+            false,
+            false,
+            30000,
+            10000,
+            30000,
+            10000,
+            1635.09,
+            0},
+        // no basic amount below 2400; (2000 - 1200) x 40 % = 320
+        {"single, disabled", false, false, true, false, 2000, 0, 20000, 0, 0, 320},
+        // 787.70 less (32000 - 30904.22) x 20 % = 219.16; the basic amount is reduced to nothing
+        // by (32000 - 13294.87) x 20 % = 3741.03
+        {"single, disabled, reduced", false, false, true, false, 25000, 0, 32000, 0, 0, 568.54},
+        // (2000 - 1200) x 20 % = 160
+        {"couple, disabled", false, true, true, false, 2000, 0, 20000, 0, 0, 160},
+        // 787.70 less (49000 - 47898.80) x 10 % = 110.12
+        {"couple, both disabled", false, true, true, true, 20000, 0, 49000, 0, 0, 677.58},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.why);
         Sch6Case form;
-        form.mainProvince = row.province;
-        form.fld_38102 = row.basic;
-        form.fld_38103 = row.disabled;
-        form.fld_101and104 = 10000;
-        form.fld_236 = 10000;
+        form.mainProvince = Province::QC;
+        if (row.spouse)
+            form.maritalStatus = MaritalStatus::Married;
+        form.fld_38100 = row.dependant ? yes : no;
+        form.fld_38101 = row.spouse ? yes : no;
+        form.fld_38103 = row.disabled ? yes : no;
+        form.fld_38104 = row.spouseDisabled ? yes : no;
+        form.fld_101and104 = row.work;
+        form.fld_spouse_101and104 = row.spouseWork;
+        form.fld_236 = row.netIncome;
+        form.fld_spouse_236 = row.spouseNetIncome;
         form.Calculate01();
+        EXPECT_NEAR(form.fld_basicWITB.value, row.basic, 1e-6);
+        EXPECT_NEAR(form.fld_dis_WITB.value, row.supplement, 1e-6);
+        EXPECT_NEAR(form.fld_WITB.value, row.basic + row.supplement, 1e-6);
         std::list<CString> notes;
         form.Warning(notes);
-        ASSERT_EQ(notes.size(), row.told ? 1u : 0u);
-        if (row.told) {
-            EXPECT_TRUE(notes.front().toQString().contains("line 45300 stays at 0"));
-        }
+        EXPECT_TRUE(notes.empty());
     }
 }
 
@@ -603,7 +638,7 @@ TEST(TaxData_Sch6, page_2_states_the_figures_of_the_main_tax_province)
     } rows[] = {{Province::AB, "TaxForm_Sch6_AB_tab2"},
         {Province::NU, "TaxForm_Sch6_NU_tab2"},
         {Province::ON, "TaxForm_Sch6_tab2"},
-        {Province::QC, "TaxForm_Sch6_tab2"}};
+        {Province::QC, "TaxForm_Sch6_QC_tab2"}};
     for (const auto &row : rows) {
         TaxData_Sch6 form;
         form.setMainTaxProvince(row.province);

@@ -4,6 +4,7 @@
 #include "TaxData_Sch6.h"
 #include "TaxForm_Sch6_AB_tab2.h"
 #include "TaxForm_Sch6_NU_tab2.h"
+#include "TaxForm_Sch6_QC_tab2.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,17 @@ TEST(TaxForm_Sch6_tab2, the_provincial_pages_show_their_own_rates_and_take_no_ty
         EXPECT_FALSE(alberta.amount(key)->isEnabled()) << key;
     EXPECT_FALSE(takesTyping(alberta.amount("fld_temp16")));
     EXPECT_FALSE(takesTyping(nunavut.amount("fld_baseamt_1")));
+
+    // Quebec's couple: base 3600, rate 37.3 % (no dependant), 20 % for the supplement, whose
+    // reduction is halved to 10 % as both spouses are eligible.
+    PageHarness<TaxForm_Sch6_QC_tab2, TaxData_Sch6> quebec(2);
+    calculateWithBothDisabled(quebec, Province::QC);
+    EXPECT_EQ(quebec.amount("fld_baseamt_1")->text(), "3600.00");
+    EXPECT_EQ(quebec.amount("fld_WITB_rate1")->text(), "0.3730");
+    EXPECT_EQ(quebec.amount("fld_dis_rate1")->text(), "0.2000");
+    EXPECT_EQ(quebec.amount("fld_dis_rate2")->text(), "0.1000");
+    for (const char *key : {"fld_temp16", "fld_baseamt_1", "fld_temp21", "fld_baseamt_4"})
+        EXPECT_FALSE(takesTyping(quebec.amount(key))) << key;
 }
 
 } // namespace

@@ -75,11 +75,12 @@ _SAME_PAGES = {'form:T2125': ['form:T2125COMMISSION'],
                'form:TAXRESULT': ['form:TAXRESULTREFILE', 'form:TAXRESULTPRIORYEAR'],
                'slip:MBSHELTERASSIST': ['slip:MANITOBASHELTERBENEFIT']}
 # Pages that stand in for another of the same form, and pages of no form.
-_NOT_PRINTED = {'Sch6_AB', 'Sch6_NU', 'Wizard_General', 'Wizard_Dependant'}
+_NOT_PRINTED = {'Sch6_AB', 'Sch6_NU', 'Sch6_QC', 'Wizard_General', 'Wizard_Dependant'}
 # A jurisdiction's own page of a form, printed in place of the general one on its returns
 # ('form:SCHEDULE6@AB'): (form, jurisdiction) to (general page, own page).
 _JURISDICTION_PAGES = {('form:SCHEDULE6', 'AB'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_AB_tab2'),
-                       ('form:SCHEDULE6', 'NU'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_NU_tab2')}
+                       ('form:SCHEDULE6', 'NU'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_NU_tab2'),
+                       ('form:SCHEDULE6', 'QC'): ('TaxForm_Sch6_tab2', 'TaxForm_Sch6_QC_tab2')}
 
 
 def t1_orders():

@@ -146,18 +146,25 @@ def provincial_figure(code, name):
     return float(found.group(1))
 
 
-# The figures of a set of Canada workers benefit amounts, in FederalYear::WorkersBenefit's order.
-_WORKERS_BENEFIT = (
-    'workingIncomeBase phaseInRate maxBasicSingle maxBasicFamily thresholdSingle thresholdFamily '
-    'phaseOutSingle phaseOutFamily disabilityBase disabilityPhaseIn maxSupplement '
-    'disabilityThresholdSingle disabilityThresholdFamily disabilityPhaseOut '
-    'disabilityPhaseOutBothEligible').split()
+# A household's figures of a set of Canada workers benefit amounts, in
+# FederalYear::WorkersBenefit::Figures' order, and the households in its order.
+_WORKERS_BENEFIT_HOUSEHOLD = (
+    'workingIncomeBase phaseInRate maximum threshold phaseOut supplementPhaseIn '
+    'supplementThreshold').split()
+HOUSEHOLDS = ('single', 'singleParent', 'couple', 'coupleWithDependant')
 
 
 def workers_benefit(name):
     """One of the federal row's sets of workers benefit figures ('workersBenefit',
-    'workersBenefitAlberta', 'workersBenefitNunavut'), by the names of its fields."""
-    return dict(zip(_WORKERS_BENEFIT, FEDERAL[name]))
+    'workersBenefitAlberta', 'workersBenefitNunavut', 'workersBenefitQuebec'): the supplement's
+    figures by their names, and each household's under its name in HOUSEHOLDS."""
+    cwb = dict(FEDERAL[name])
+    households = cwb.pop('households')
+    while len(households) == 1 and isinstance(households[0], list):
+        households = households[0]
+    for household, figures in zip(HOUSEHOLDS, households):
+        cwb[household] = dict(zip(_WORKERS_BENEFIT_HOUSEHOLD, figures))
+    return cwb
 
 
 def dollars(value, cents=False, grouped=True):

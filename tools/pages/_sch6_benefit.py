@@ -1,5 +1,6 @@
-"""Schedule 6 page 2, Steps 2 and 3, in its three variants: the general figures and those of
-Alberta and Nunavut. The captions state the figures of the set the fields hold."""
+"""Schedule 6 page 2, Steps 2 and 3, in its four variants: the general figures and those of
+Alberta, Nunavut and Quebec. The captions state the figures of the set the fields hold, each
+household's where the set tells the households apart."""
 
 import dataclasses
 
@@ -7,7 +8,7 @@ from pagegen.printlines import printed_whole
 from pagegen.rows import (CALCULATED, DISPLAY, Amount, Caption, Free, Heading, Rule, Total,
                           rules_beside)
 from pagegen.taxyear import YEAR
-from pagegen.yearrows import figure, percent, workers_benefit
+from pagegen.yearrows import HOUSEHOLDS, figure, percent, workers_benefit
 
 # Where the note shows, the refused line prints with it, 0.00; the page puts the sentence the
 # form gives for it in its place.
@@ -31,29 +32,47 @@ def rows(figures, own_set):
                          line=line)
         return outer(key, caption, line)
 
+    def by_household(key, line, values, plain, lead=None, lead_apart=False, code=None):
+        """The line of a figure that may differ by household: the plain caption where it does
+        not, else a caption for each figure the households with a spouse or a dependant take
+        apart from the single person's, then "If not" for the single person's."""
+        single = values[0]
+        if all(value == single for value in values):
+            return [inner(key, plain, line, code=code)]
+        apart = {}
+        for household, value in zip(HOUSEHOLDS[1:], values[1:]):
+            if value != single:
+                apart.setdefault(value, []).append(household)
+        groups = sorted(apart.items(), key=lambda group: _ORDER[frozenset(group[1])])
+        captions = [Caption('%s, enter %s.' % (_WHO[frozenset(households)], value))
+                    for value, households in groups]
+        if lead and lead_apart:
+            captions.insert(0, Caption(lead))
+        elif lead:
+            captions[0] = Caption('%s %s' % (lead, captions[0].text))
+        return captions + [inner(key, 'If not, enter %s.' % single, line, code=code)]
+
     step2 = [
         Rule(),
         Heading('Step 2 - Calculating your basic CWB'),
         Caption(figures['note2']),
         inner('fld_temp16', figures['line16'], '16'),
-        inner('fld_baseamt_1', 'Base amount', '17', code='-'),
+    ] + by_household('fld_baseamt_1', '17', figures['working_base'], 'Base amount',
+                     lead='Base amount:', code='-') + [
         inner('fld_after_baseamt_1', "Line 16 minus line 17 (if negative, enter '0')", '18',
               code='='),
-        inner('fld_WITB_rate1', 'Rate', '19', code='X'),
+    ] + by_household('fld_WITB_rate1', '19', figures['phase_in'], 'Rate', lead='Rate:',
+                     code='X') + [
         inner('fld_temp20', 'Multiply line 18 by line 19.', '20', code='='),
-        Caption('If you had an eligible spouse or an eligible dependant, enter $%s.'
-                % figures['max_family']),
-        inner('fld_temp21', 'If not, enter $%s.' % figures['max_single'], '21'),
+    ] + by_household('fld_temp21', '21', figures['maximum'], None) + [
         lesser('fld_temp22', 'Amount from line 20 or line 21, whichever is less', '22'),
         inner('fld_adjfamily_inc_1', 'Amount from line 15 in Step 1', '23'),
-        Caption('Base amount:'),
-        Caption('If you had an eligible spouse or an eligible dependant, enter $%s.'
-                % figures['threshold_family']),
-        inner('fld_baseamt_2', 'If not, enter $%s.' % figures['threshold_single'], '24',
-              code='-'),
+    ] + by_household('fld_baseamt_2', '24', figures['threshold'], 'Base amount',
+                     lead='Base amount:', lead_apart=True, code='-') + [
         inner('fld_after_baseamt_2', "Line 23 minus line 24 (if negative, enter '0')", '25',
               code='='),
-    ] + phase_out_rate(figures, inner) + [
+    ] + by_household('fld_WITB_rate2', '26', figures['phase_out'], 'Rate', lead='Rate:',
+                     code='X') + [
         Total('fld_temp27', 'Multiply line 25 by line 26.', code='=', copy='fld_temp27_1',
               copy_code='-', marks='=>', state=shown, line='27'),
         Caption("Line 22 minus line 27 (if negative, enter '0')"),
@@ -71,16 +90,14 @@ def rows(figures, own_set):
         inner('fld_baseamt_3', 'Base amount', '30', code='-'),
         inner('fld_after_baseamt_3', "Line 29 minus line 30 (if negative, enter '0')", '31',
               code='='),
-        inner('fld_dis_rate1', 'Rate', '32', code='X'),
+    ] + by_household('fld_dis_rate1', '32', figures['dis_phase_in'], 'Rate', lead='Rate:',
+                     code='X') + [
         inner('fld_after_dis_rate1', 'Multiply line 31 by line 32.', '33', code='='),
-        lesser('fld_temp34', 'Amount from line 33 or $%s, whichever is less'
+        lesser('fld_temp34', 'Amount from line 33 or %s, whichever is less'
                % figures['max_supplement'], '34'),
         inner('fld_adjfamily_inc_2', 'Amount from line 15 in Step 1', '35'),
-        Caption('Base amount:'),
-        Caption('If you had an eligible spouse or an eligible dependant, enter $%s.'
-                % figures['dis_threshold_family']),
-        inner('fld_baseamt_4', 'If not, enter $%s.' % figures['dis_threshold_single'], '36',
-              code='-'),
+    ] + by_household('fld_baseamt_4', '36', figures['dis_threshold'], 'Base amount',
+                     lead='Base amount:', lead_apart=True, code='-') + [
         inner('fld_after_baseamt_4', "Line 35 minus line 36 (if negative, enter '0')", '37',
               code='='),
         Caption('Rate: If you had an eligible spouse and he or she also qualifies for the '
@@ -114,16 +131,6 @@ def print_rows(listed):
             if getattr(row, 'key', None) == '!fld_basicWITB_1' else row for row in whole]
 
 
-def phase_out_rate(figures, inner):
-    """Line 26: Nunavut's rate differs between a family and a single person."""
-    if 'phase_out_rates' not in figures:
-        return [inner('fld_WITB_rate2', 'Rate', '26', code='X')]
-    return [Caption('Rate: If you had an eligible spouse or an eligible dependant, enter %s.'
-                    % figures['phase_out_rates'][0]),
-            inner('fld_WITB_rate2', 'If not, enter %s.' % figures['phase_out_rates'][1], '26',
-                  code='X')]
-
-
 NOTE2 = ('If you had an eligible spouse, only one of you can claim the basic CWB; the one who '
          f'received the CWB advance payments for {YEAR} must claim it. If you had an eligible '
          'dependant, only one individual can claim the basic CWB for that dependant.')
@@ -134,17 +141,42 @@ NOTE3 = ('If you had an eligible spouse and one of you is eligible for the disab
 
 
 
+# Who a caption's figure is for, by the households it names, and the order the form asks them.
+_WHO = {
+    frozenset(('singleParent', 'couple', 'coupleWithDependant')):
+        'If you had an eligible spouse or an eligible dependant',
+    frozenset(('couple', 'coupleWithDependant')): 'If you had an eligible spouse',
+    frozenset(('singleParent', 'coupleWithDependant')): 'If you had an eligible dependant',
+    frozenset(('coupleWithDependant',)): 'If you had an eligible spouse and an eligible dependant',
+    frozenset(('couple',)): 'If you had an eligible spouse and no eligible dependant',
+    frozenset(('singleParent',)): 'If you had an eligible dependant and no eligible spouse',
+    frozenset(('singleParent', 'couple')):
+        'If you had an eligible spouse or an eligible dependant, but not both',
+}
+_ORDER = {households: place for place, households in enumerate(_WHO)}
+
+
 def amounts(name):
-    """The amounts a page states of one of the year row's sets of workers benefit figures."""
+    """The amounts a page states of one of the year row's sets of workers benefit figures: those
+    that may differ by household as a tuple in HOUSEHOLDS' order. An amount shows its cents where
+    it has any, as Quebec's do."""
     cwb = workers_benefit(name)
-    return {'max_family': figure(cwb['maxBasicFamily']), 'max_single': figure(cwb['maxBasicSingle']),
-            'threshold_family': figure(cwb['thresholdFamily']),
-            'threshold_single': figure(cwb['thresholdSingle']),
-            'max_supplement': figure(cwb['maxSupplement']),
-            'dis_threshold_family': figure(cwb['disabilityThresholdFamily']),
-            'dis_threshold_single': figure(cwb['disabilityThresholdSingle']),
-            'dis_rates': (percent(cwb['disabilityPhaseOutBothEligible']),
-                          percent(cwb['disabilityPhaseOut']))}
+
+    def dollars(value):
+        return '$' + figure(value, cents=value != round(value))
+
+    def each(figure_name, rate=False):
+        return tuple(percent(cwb[household][figure_name]) if rate
+                     else dollars(cwb[household][figure_name])
+                     for household in HOUSEHOLDS)
+
+    return {'working_base': each('workingIncomeBase'), 'phase_in': each('phaseInRate', True),
+            'maximum': each('maximum'), 'threshold': each('threshold'),
+            'phase_out': each('phaseOut', True), 'dis_phase_in': each('supplementPhaseIn', True),
+            'dis_threshold': each('supplementThreshold'),
+            'max_supplement': dollars(cwb['maxSupplement']),
+            'dis_rates': (percent(cwb['supplementPhaseOutBothEligible']),
+                          percent(cwb['supplementPhaseOut']))}
 
 
 GENERAL = {'note2': NOTE2, 'note3': NOTE3, 'line16': 'Working income amount from line 6',
@@ -154,5 +186,5 @@ GENERAL = {'note2': NOTE2, 'note3': NOTE3, 'line16': 'Working income amount from
 ALBERTA = dict(GENERAL, line16='Amount from line 6 in Step 1',
                line29='Enter the amount from line 5 in column 1 of Step 1.',
                **amounts('workersBenefitAlberta'))
-NUNAVUT = dict(ALBERTA, **amounts('workersBenefitNunavut'),
-               phase_out_rates=('8%', '4%'))
+NUNAVUT = dict(ALBERTA, **amounts('workersBenefitNunavut'))
+QUEBEC = dict(ALBERTA, **amounts('workersBenefitQuebec'))
