@@ -151,6 +151,16 @@ struct FederalYear
         double supplementPhaseOutBothEligible = 0.0;
 
         constexpr const Figures &of(Household household) const { return households[household]; }
+        // Whether the two households' claims are worked alike.
+        constexpr bool alike(Household one, Household other) const
+        {
+            const Figures &a = of(one);
+            const Figures &b = of(other);
+            return a.workingIncomeBase == b.workingIncomeBase && a.phaseInRate == b.phaseInRate
+                && a.maximum == b.maximum && a.threshold == b.threshold && a.phaseOut == b.phaseOut
+                && a.supplementPhaseIn == b.supplementPhaseIn
+                && a.supplementThreshold == b.supplementThreshold;
+        }
         // The adjusted net income at which the basic amount, and the supplement of one disabled
         // person, are reduced to nothing.
         constexpr double basicEnd(Household household) const

@@ -416,10 +416,27 @@ int TaxData_Sch6::Validate(unsigned char, std::list<CString> &messages)
 
 QString TaxData_Sch6::whatTheAnswerDecides(const CIntField &answer) const
 {
-    if ((&answer == &fld_38100 || &answer == &fld_38101) && !hasEligibleSpouseOrDependant())
-        return QStringLiteral("Until it is answered, the Canada workers benefit is worked out "
-                              "with the figures of a person without an eligible spouse or "
-                              "eligible dependant.");
+    if (&answer == &fld_38100 || &answer == &fld_38101) {
+        if (!hasEligibleSpouseOrDependant())
+            return QStringLiteral("Until it is answered, the Canada workers benefit is worked "
+                                  "out with the figures of a person without an eligible spouse "
+                                  "or eligible dependant.");
+        // The other answer is Yes: only a set that tells a single parent or a couple with a
+        // dependant apart (Quebec's) waits on this one.
+        using Cwb = FederalYear::WorkersBenefit;
+        const bool spouse = fld_38101.value == kYes;
+        const bool dependant = fld_38100.value == kYes;
+        const bool asksSpouse = &answer == &fld_38101;
+        const Cwb &set = CurrentFederalYear.workersBenefitOf(mainProvince);
+        if (!set.alike(Cwb::householdOf(spouse, dependant),
+                Cwb::householdOf(spouse || asksSpouse, dependant || !asksSpouse)))
+            return asksSpouse
+                ? QStringLiteral("Until it is answered, the Canada workers benefit is worked out "
+                                 "with the figures of a person without an eligible spouse.")
+                : QStringLiteral("Until it is answered, the Canada workers benefit is worked out "
+                                 "with the figures of a person without an eligible dependant.");
+        return QString();
+    }
     if (!canClaimTheBenefit())
         return QString();
     const double basic = basicIfClaimed();

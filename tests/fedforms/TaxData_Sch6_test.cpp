@@ -158,6 +158,57 @@ TEST(TaxData_Sch6, a_resident_of_quebec_takes_the_figures_of_the_household)
     }
 }
 
+// Quebec's figures tell a single parent and a couple with a dependant apart, so an open question
+// of a spouse or a dependant beside a Yes to the other decides the figures there, and nowhere
+// else.
+TEST(TaxData_Sch6, an_open_question_says_what_it_decides_where_the_household_matters)
+{
+    const struct
+    {
+        const char *why;
+        int province;
+        int dependant, spouse;
+        const char *asked; // the question left open, by its line
+        const char *says; // empty: the message adds nothing
+    } rows[] = {
+        {"Quebec, a dependant",
+            Province::QC,
+            yes,
+            -1,
+            "(line 38101)",
+            "without an eligible spouse."},
+        {"Quebec, a spouse",
+            Province::QC,
+            -1,
+            yes,
+            "(line 38100)",
+            "without an eligible dependant."},
+        {"Ontario, a dependant", Province::ON, yes, -1, "(line 38101)", ""},
+        {"Ontario, a spouse", Province::ON, -1, yes, "(line 38100)", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.why);
+        Sch6Case form;
+        form.mainProvince = row.province;
+        form.maritalStatus = MaritalStatus::Married;
+        form.fld_38100 = row.dependant;
+        form.fld_38101 = row.spouse;
+        form.fld_101and104 = 10000;
+        form.Calculate01();
+        std::list<CString> messages;
+        form.Validate(0, messages);
+        const auto asked = std::find_if(messages.begin(), messages.end(), [&row](const CString &m) {
+            return m.toQString().contains(QLatin1String(row.asked));
+        });
+        ASSERT_NE(asked, messages.end());
+        const QString text = asked->toQString();
+        if (*row.says)
+            EXPECT_TRUE(text.endsWith(QLatin1String(row.says))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.endsWith(QLatin1String("of Schedule 6."))) << text.toStdString();
+    }
+}
+
 // Step 4 of the 2023 Schedule 6: line 49 (line 41500) is the lesser of line 43, the benefit
 // worked out, and line 48, the advance payments of box 10 (the spouse's too, line 45) and box
 // 11. Payments beyond the benefit stay off the return: the CRA settles them on its own. Line 43

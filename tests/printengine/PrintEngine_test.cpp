@@ -4692,6 +4692,55 @@ TEST_F(PrintEngine, schedule_6_prints_the_lines_its_rules_cite_and_the_figures_i
         EXPECT_FALSE(text.contains(QLatin1String(general))) << general;
 }
 
+// A Quebec return's Schedule 6 prints Quebec's page 2: each household's figures, with their cents,
+// and beside each line the single person's figure it holds. Quebec, single, T4 10,000 with nothing
+// withheld: working income and net income 10,000. Line 17 2,400; line 18 7,600 x 37.3 % =
+// 2,834.80 on line 20, below the 3,521.87 of line 21; line 24 13,294.87 is above the net income,
+// so line 28 is 2,834.80. Step 3, printed while its question is open, starts to reduce the
+// supplement at 30,904.22 on line 36.
+TEST_F(PrintEngine, schedule_6_of_a_quebec_return_prints_the_quebec_figures)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(*filer, Province::QC);
+    ASSERT_NE(addT4(*filer, 10000.0, 0.0, 0.0, Province::QC), nullptr);
+    CTaxData_Form *sch6 = filer->GetFormData(Form::SCH6, true);
+    ASSERT_NE(sch6, nullptr);
+    dynamic_cast<CIntField &>(*sch6->FindField("fld_38102")) = 0; // claims the basic CWB
+    family.Calculate(-1, nullptr);
+    const QString file = path("QuebecBenefit.r23");
+    ASSERT_EQ(family.saveToFile(file, 2), 0);
+
+    const EngineResult result = runEngine({file, out()});
+    ASSERT_EQ(result.write, 0);
+    const QString text = pdfText(result.path);
+    for (const char *caption : {"If you had an eligible dependant and no eligible spouse, enter "
+                                "$1,888.40.",
+             "If you had an eligible spouse and an eligible dependant, enter 23.9%.",
+             "If you had an eligible spouse and no eligible dependant, enter $20,412.45."})
+        EXPECT_TRUE(text.simplified().contains(QLatin1String(caption))) << caption;
+    // Each "If not" caption states the single person's figure, which its line holds.
+    const QRegularExpression figure(
+        QStringLiteral("If not, enter \\$([\\d,]+(?:\\.\\d\\d)?)\\.\\s+([\\d,]+\\.\\d\\d)$"));
+    QStringList stated;
+    for (const QString &line : text.split('\n')) {
+        const QRegularExpressionMatch found = figure.match(line.simplified());
+        if (!found.hasMatch())
+            continue;
+        QString caption = found.captured(1);
+        if (!caption.contains('.'))
+            caption += QStringLiteral(".00");
+        EXPECT_EQ(caption, found.captured(2)) << line.toStdString();
+        stated << caption;
+    }
+    EXPECT_EQ(stated, QStringList({"2,400.00", "3,521.87", "13,294.87", "30,904.22"}))
+        << text.toStdString();
+    EXPECT_TRUE(lineWith(text, "Basic CWB").endsWith(QLatin1String(" 2,834.80")))
+        << lineWith(text, "Basic CWB").toStdString();
+    for (const char *general : {"$1,518", "$24,975"})
+        EXPECT_FALSE(text.contains(QLatin1String(general))) << general;
+}
+
 // Step 3 of Schedule 6 is for one who claims the disability supplement: it prints whole for a Yes
 // to the disability tax credit question and not at all for a No, whose basic CWB on line 28 is
 // the amount of line 45300. Ontario, single, T4 20,000 (CPP 981.75, EI 326): working income
