@@ -4707,13 +4707,8 @@ TEST_F(PrintEngine, schedule_6_of_a_quebec_return_prints_the_quebec_figures)
     CTaxData_Form *sch6 = filer->GetFormData(Form::SCH6, true);
     ASSERT_NE(sch6, nullptr);
     dynamic_cast<CIntField &>(*sch6->FindField("fld_38102")) = 0; // claims the basic CWB
-    family.Calculate(-1, nullptr);
-    const QString file = path("QuebecBenefit.r23");
-    ASSERT_EQ(family.saveToFile(file, 2), 0);
-
-    const EngineResult result = runEngine({file, out()});
-    ASSERT_EQ(result.write, 0);
-    const QString text = pdfText(result.path);
+    const QString text = printedText(family, QStringLiteral("QuebecBenefit.r23"));
+    ASSERT_FALSE(text.isEmpty());
     for (const char *caption : {"If you had an eligible dependant and no eligible spouse, enter "
                                 "$1,888.40.",
              "If you had an eligible spouse and an eligible dependant, enter 23.9%.",

@@ -72,13 +72,18 @@ class Row:
 
     def bracket(self, place):
         """The bracket of that place (the first is 0): its threshold, rate and tax below."""
-        brackets = self.fields['brackets']
-        while len(brackets) == 1 and isinstance(brackets[0], list):
-            brackets = brackets[0]
-        return brackets[place]
+        return array_items(self.fields['brackets'])[place]
 
     def threshold(self, place):
         return self.bracket(place)[0]
+
+
+def array_items(group):
+    """The items of a std::array's initializer, whose double braces read as one list inside
+    another."""
+    while len(group) == 1 and isinstance(group[0], list):
+        group = group[0]
+    return group
 
 
 def row_figures(text):
@@ -159,10 +164,7 @@ def workers_benefit(name):
     'workersBenefitAlberta', 'workersBenefitNunavut', 'workersBenefitQuebec'): the supplement's
     figures by their names, and each household's under its name in HOUSEHOLDS."""
     cwb = dict(FEDERAL[name])
-    households = cwb.pop('households')
-    while len(households) == 1 and isinstance(households[0], list):
-        households = households[0]
-    for household, figures in zip(HOUSEHOLDS, households):
+    for household, figures in zip(HOUSEHOLDS, array_items(cwb.pop('households'))):
         cwb[household] = dict(zip(_WORKERS_BENEFIT_HOUSEHOLD, figures))
     return cwb
 
