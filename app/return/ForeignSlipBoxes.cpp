@@ -1,7 +1,7 @@
 #include "ForeignSlipBoxes.h"
 
 #include "GlobalTables.h"
-#include "IndividualTaxData.h"
+#include "SlipFactory.h"
 #include "SlipOffTheReturn.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ const Table &table()
         Table t;
         for (ENUMTYPE_SLIP kind = 0; kind < Global_Slips_Num; ++kind) {
             t.places[kind] = {t.rows.size(), t.rows.size()};
-            const std::unique_ptr<CTaxData_Form> slip(IndividualTaxData::AllocSlipData(kind));
+            const std::unique_ptr<CTaxData_Form> slip(SlipFactory::make(kind));
             const SlipOffTheReturn *told = slip ? slip->slipOffTheReturn() : nullptr;
             if (!told)
                 continue;

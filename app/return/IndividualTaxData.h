@@ -658,6 +658,7 @@ private:
     void recordTypedMarksOfOlderRecords();
     // What a new record of the record's kind takes from this return beyond its fields' defaults.
     NewFormFills::Fills newRecordFills(const CTaxData_Form &record);
+    NewFormFills::Names newFormNames();
     // A new record of a provincial form's kind, made apart from the return as its manager starts
     // it, and freed by it; null where none is made: a form of a jurisdiction the return has left,
     // which making it again would load.

@@ -2,10 +2,6 @@
 #include "IndividualTaxData.h"
 
 #include "CMultiProvsTaxMgr.h"
-#include "CSlipData_T4.h"
-#include "CSlipData_T4AOAS.h"
-#include "CSlipData_T5003.h"
-#include "CSlipData_T5007.h"
 #include "CTaxData_Form.h"
 #include "CTaxData_GST370.h"
 #include "CTaxData_RC71.h"
@@ -25,6 +21,7 @@
 #include "GlobalTables.h"
 #include "MathUtils.h"
 #include "STRUCT_WIZDATA_ITEM_2004.h"
+#include "SlipFactory.h"
 #include "StringUtils.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_LastYearAmounts.h"
@@ -52,25 +49,7 @@
 #include "TaxData_Sch9.h"
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
-#include "TaxData_Slip_MBShelterAssist.h"
-#include "TaxData_Slip_NR4.h"
-#include "TaxData_Slip_PRPP.h"
-#include "TaxData_Slip_RC210.h"
-#include "TaxData_Slip_RC62.h"
-#include "TaxData_Slip_T1204.h"
-#include "TaxData_Slip_T2202.h"
-#include "TaxData_Slip_T3.h"
-#include "TaxData_Slip_T4A.h"
-#include "TaxData_Slip_T4AP.h"
-#include "TaxData_Slip_T4ARCA.h"
-#include "TaxData_Slip_T4E.h"
-#include "TaxData_Slip_T4FHSA.h"
-#include "TaxData_Slip_T4PS.h"
-#include "TaxData_Slip_T4RIF.h"
-#include "TaxData_Slip_T4RSP.h"
 #include "TaxData_Slip_T5.h"
-#include "TaxData_Slip_T5006.h"
-#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1013New.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1044.h"
@@ -304,56 +283,7 @@ CTaxData_Form *IndividualTaxData::AllocFedFormData(ENUMTYPE_FORM formId)
 
 CTaxData_Form *IndividualTaxData::AllocSlipData(ENUMTYPE_SLIP slipId)
 {
-    switch (slipId) {
-    case 1:
-        return new CSlipData_T4();
-    case 2:
-        return new TaxData_Slip_T4A();
-    case 3:
-        return new TaxData_Slip_T4AP();
-    case 4:
-        return new TaxData_Slip_T4RSP();
-    case 5:
-        return new TaxData_Slip_T4E();
-    case 6:
-        return new CSlipData_T4AOAS();
-    case 7:
-        return new TaxData_Slip_T4RIF();
-    case 8:
-        return new TaxData_Slip_T5();
-    case 9:
-        return new TaxData_Slip_T3();
-    case 10:
-        return new CSlipData_T5003();
-    case 11:
-        return new CSlipData_T5007();
-    case 13:
-        return new TaxData_Slip_T5013();
-    case 14:
-        return new TaxData_Slip_T4PS();
-    case 15:
-        return new TaxData_Slip_T4ARCA();
-    case 16:
-        return new TaxData_Slip_T5006();
-    case 17:
-        return new TaxData_Slip_RC62();
-    case 18:
-        return new TaxData_Slip_RC210();
-    case 21:
-        return new TaxData_Slip_MBShelterAssist();
-    case 22:
-        return new TaxData_Slip_PRPP();
-    case 23:
-        return new TaxData_Slip_T1204();
-    case 24:
-        return new TaxData_Slip_NR4();
-    case 25:
-        return new TaxData_Slip_T2202();
-    case 26:
-        return new TaxData_Slip_T4FHSA();
-    default:
-        return nullptr;
-    }
+    return SlipFactory::make(slipId);
 }
 
 STRUCT_WIZDATA_ITEM_2004 *IndividualTaxData::NewWizData(ENUMTYPE_TAXWIZARD wizardId)

@@ -136,7 +136,7 @@ void IndividualTaxData::InitNewFormData(CTaxData_Form *form)
         return;
 
     m_pMultiProvsTaxMgr->InitNewFormData(form, t1);
-    NewFormFills::write(NewFormFills::of(form->formId(), *this, *t1), *form);
+    NewFormFills::write(NewFormFills::of(form->formId(), newFormNames(), *t1), *form);
     // A request for adjustment is dated the day it is begun: the return's own when it has one.
     if (form->formId() == Form::T1ADJ) {
         auto *t1adj = formOf<CTaxData_T1ADJ>(*this, Form::T1ADJ);

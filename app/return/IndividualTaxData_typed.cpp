@@ -46,7 +46,17 @@ NewFormFills::Fills IndividualTaxData::newRecordFills(const CTaxData_Form &recor
     const TaxData_T1New *t1 = t1Of(*this);
     if (!t1)
         t1 = dynamic_cast<const TaxData_T1New *>(&record);
-    return t1 ? NewFormFills::of(record.formId(), *this, *t1) : NewFormFills::Fills();
+    return t1 ? NewFormFills::of(record.formId(), newFormNames(), *t1) : NewFormFills::Fills();
+}
+
+NewFormFills::Names IndividualTaxData::newFormNames()
+{
+    NewFormFills::Names names;
+    names.first = GetFirstName();
+    names.last = GetLastName();
+    names.full = IndividualTaxDataHelpers::fullName(names.first, names.last);
+    GetFirstName(names.given, names.secondGiven);
+    return names;
 }
 
 std::shared_ptr<CTaxData_Form> IndividualTaxData::newProvincialRecordLike(

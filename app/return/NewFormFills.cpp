@@ -5,8 +5,6 @@
 #include "CTaxData_Form.h"
 #include "Clock.h"
 #include "GlobalTables.h"
-#include "IndividualTaxData.h"
-#include "IndividualTaxDataHelpers.h"
 #include "TaxData_T1New.h"
 
 #include <QDate>
@@ -113,27 +111,23 @@ CString setting(const char *key)
 }
 
 std::optional<CString> valueOf(
-    const Entry &entry, IndividualTaxData &person, const TaxData_T1New &t1)
+    const Entry &entry, const NewFormFills::Names &names, const TaxData_T1New &t1)
 {
-    CString first;
-    CString second;
     switch (entry.from) {
     case From::Number:
         return number(entry.number);
     case From::FullName:
-        return IndividualTaxDataHelpers::fullName(person.GetFirstName(), person.GetLastName());
+        return names.full;
     case From::FirstName:
-        return person.GetFirstName();
+        return names.first;
     case From::LastName:
-        return person.GetLastName();
+        return names.last;
     case From::Sin:
         return t1.fld_SinNum.value;
     case From::GivenName:
-        person.GetFirstName(first, second);
-        return first;
+        return names.given;
     case From::SecondGivenName:
-        person.GetFirstName(first, second);
-        return second;
+        return names.secondGiven;
     case From::Address:
         return t1.fld_Addr.value;
     case From::City:
@@ -170,13 +164,13 @@ std::optional<CString> valueOf(
 } // namespace
 
 NewFormFills::Fills NewFormFills::of(
-    ENUMTYPE_FORM formId, IndividualTaxData &person, const TaxData_T1New &t1)
+    ENUMTYPE_FORM formId, const Names &names, const TaxData_T1New &t1)
 {
     Fills fills;
     for (const Entry &entry : kFills) {
         if (entry.form.id != formId)
             continue;
-        if (std::optional<CString> value = valueOf(entry, person, t1))
+        if (std::optional<CString> value = valueOf(entry, names, t1))
             fills.push_back({entry.key, std::move(*value)});
     }
     return fills;

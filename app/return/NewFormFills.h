@@ -8,7 +8,6 @@
 #include <vector>
 
 class CTaxData_Form;
-class IndividualTaxData;
 class TaxData_T1New;
 
 // What a new federal form takes from the return it is made for: its fields but these hold their
@@ -25,9 +24,19 @@ public:
         CString value;
     };
     using Fills = std::vector<Fill>;
+    // The person's names as the return model tells them (a section 216 return's from its T1159).
+    struct Names
+    {
+        CString full;
+        CString first;
+        CString last;
+        // The T1's first name split at its last blank.
+        CString given;
+        CString secondGiven;
+    };
 
     // t1: the return's T1, or the form itself when the T1 is the form being made.
-    static Fills of(ENUMTYPE_FORM formId, IndividualTaxData &person, const TaxData_T1New &t1);
+    static Fills of(ENUMTYPE_FORM formId, const Names &names, const TaxData_T1New &t1);
     // Whether a new form of formId takes any fill, whatever the return.
     static bool fillsSome(ENUMTYPE_FORM formId);
     // Writes the fills into a new form.
