@@ -87,8 +87,9 @@ void triggerAction(MainWindow &main, const char *name)
 
 } // namespace
 
-// An Ontario resident with a T4 of employment in Quebec whose box 55 is empty: the PPIP message
-// opens that slip at box 55, the person types the premiums and leaves the page each way. The
+// An Ontario resident with a T4 of employment in Quebec whose box 55 is empty, read from its
+// file: the PPIP message opens that slip at box 55, the person types the premiums and leaves the
+// page each way. The
 // amount stays in the slip, and the box shows it when the slip is shown again (or the saved
 // file holds it, once the return is closed).
 TEST(FormReturnLeaving, the_amount_typed_is_kept_on_every_way_out_of_the_page)
@@ -120,15 +121,22 @@ TEST(FormReturnLeaving, the_amount_typed_is_kept_on_every_way_out_of_the_page)
         IndividualTaxData *filer = family->_getIndvTaxData(CFamilyTaxData::FilerIndex);
         startSingleReturn(*filer, Province::ON);
         addT4(*filer, 20000.0, 0.0, 326.0, Province::ON);
-        CTaxData_Form *quebec = addT4(*filer, 15000.0, 0.0, 190.5, Province::QC);
+        addT4(*filer, 15000.0, 0.0, 190.5, Province::QC);
         ASSERT_NE(filer->GetFormData(Form::T2204, true), nullptr);
         family->Calculate(-1, nullptr);
-        main->_presentAReturn(-1, nullptr, family);
+        QFileInfo file(dir.filePath(QStringLiteral("ann.r23")));
+        ASSERT_EQ(family->saveToFile(CString(file.absoluteFilePath())), 0);
+        delete family;
+        QString opened = file.absoluteFilePath();
+        main->openReturnFile(opened);
         Form_Return *window = main->currentReturnWindow();
         ASSERT_NE(window, nullptr);
-        QFileInfo file(dir.filePath(QStringLiteral("ann.r23")));
-        window->setFilepath(&file);
-        ASSERT_EQ(window->saveReturnFile(false), 0);
+        CTaxData_Form *quebec = nullptr;
+        for (STRUCT_SLIPDATA_ITEM_2004 *slip :
+            window->getFamilyData()->getCurIndvTaxData()->getSlipList())
+            if (slip->type == Slip::T4 && amountOf(slip->data, "box_14") == 15000.0)
+                quebec = slip->data;
+        ASSERT_NE(quebec, nullptr);
         QApplication::setActiveWindow(main.get());
 
         MessageDoubleClicker user;
