@@ -21,6 +21,13 @@ else()
     set(QUILLORA_TEST_WERROR "")
 endif()
 
+# The warnings every target of ours is built with; a target of generated sources, which takes none
+# of Qt's automatic steps, is given them alone.
+function(quillora_warn target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
+                                             -Wno-missing-field-initializers)
+endfunction()
+
 function(quillora_setup_target target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
@@ -28,8 +35,7 @@ function(quillora_setup_target target)
         AUTORCC ON
         CXX_VISIBILITY_PRESET default
         VISIBILITY_INLINES_HIDDEN OFF)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
-                                             -Wno-missing-field-initializers)
+    quillora_warn(${target})
     # Run once the directory is read, so that pages added with target_sources count as well.
     # A deferred call reads its arguments when it runs; the target's name is written in now.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL quillora_depend_on_forms [[${target}]])")

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace {
@@ -78,6 +80,20 @@ StyledComboBox::StyledComboBox(QWidget *parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(kShownCharacters);
     installEventFilter(new TypedNameSearch(this));
+    // The list's items are measured in the font they are drawn in, the pages' style sheet's:
+    // a menu's items, measured in the box's own, came out narrower than drawn and were cut.
+    setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void StyledComboBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    list->ensurePolished();
+    int widest = list->sizeHintForColumn(modelColumn());
+    if (count() > maxVisibleItems())
+        widest += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(widest + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    QComboBox::showPopup();
 }
 
 StyledComboBox::~StyledComboBox() = default;

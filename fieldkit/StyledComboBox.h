@@ -23,6 +23,9 @@ public:
     // The item that stands for value, or -1.
     int indexOfValue(int value) const;
 
+    // Opens the list at least as wide as its widest name, so that no name is cut.
+    void showPopup() override;
+
 protected:
     // Pages sit in scroll areas: a wheel turned over a combo scrolls the page instead of changing
     // the choice, unless the user clicked into the combo. A combo reached by Tab does not take

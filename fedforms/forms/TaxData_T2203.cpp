@@ -321,7 +321,9 @@ int TaxData_T2203::CalculatePage2()
         fld_SurTaxOutCAN = 0.48 * fld_part2_8.value;
     }
 
-    fld_part2_11.value = larger;
+    // Lines 11 to 15 are worked only with income allocated to Quebec, as line 44000's page says.
+    const bool quebec = isPositiveAmount(fld_AlocIncPercent_QC.value);
+    fld_part2_11.value = quebec ? larger : 0.0;
     fld_pcnt_QC.value = fld_AlocIncPercent_QC.value / 100.0;
     fld_part2_13 = fld_pcnt_QC.value * fld_part2_11.value;
     fld_RefQCAbate = QuebecAbatement::refundable(fld_part2_13.value);

@@ -18,6 +18,8 @@ void TaxForm_Slip_T5013_tab1::AssociateFormData()
     // Filled before binding, so that filling writes no field. "Outside Canada" follows the
     // provinces and territories: a partnership whose permanent establishment is abroad.
     m_ui->box_placeOfBusiness->LoadProvsPlus1();
+    // The box shows the place chosen whole, "Newfoundland and Labrador" the longest.
+    m_ui->box_placeOfBusiness->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bindByObjectName(this);
 }
 

@@ -248,14 +248,16 @@ TEST(T2203Page2, surtax_and_abatement_follow_each_row)
         double l6, l7, l8, l10, l11, l12, l13, l15;
     };
     const Case cases[] = {
-        // 10,000 x 0.40 = 4,000; 48 % of it = 1,920.
-        {"OtherShare", 10000, 0, 40, 0, 10000, 0.4, 4000, 1920, 10000, 0, 0, 0},
+        // 10,000 x 0.40 = 4,000; 48 % of it = 1,920. Nothing in Quebec: lines 11 to 15 stay
+        // empty (line 44000's page: "if you have any income allocated to the province of
+        // Quebec, enter the amount from line 15").
+        {"OtherShare", 10000, 0, 40, 0, 10000, 0.4, 4000, 1920, 0, 0, 0, 0},
         // Line 5 is larger: 9,000 x 0.25 = 2,250; 16.5 % = 371.25. No Other share: 6 to 10 zero.
         {"QuebecShare", 8000, 9000, 0, 25, 0, 0, 0, 0, 9000, 0.25, 2250, 371.25},
         // Equal lines 4 and 5: 5,000 x 0.1 = 500 -> surtax 240 and abatement 82.50.
         {"BothShares", 5000, 5000, 10, 10, 5000, 0.1, 500, 240, 5000, 0.1, 500, 82.5},
         // An Other share under 0.009 % counts as none.
-        {"TinyOtherShare", 10000, 0, 0.005, 0, 0, 0, 0, 0, 10000, 0, 0, 0},
+        {"TinyOtherShare", 10000, 0, 0.005, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,9 +41,11 @@ TEST(TaxForm_T2203_tab2, shows_the_surtax_and_the_quebec_abatement_of_the_alloca
 
 TEST(TaxForm_T2203_tab2, lines_the_calculation_rewrites_take_no_typing)
 {
-    // Lines 4 and 5 come from the return and line 11 is the greater of them at every calculation.
+    // Lines 4 and 5 come from the return and line 11 is the greater of them at every calculation
+    // of a return with income in Quebec.
     SurtaxPage p;
     p.form.fld_BasicFedTax = 5000;
+    p.form.fld_AlocIncPercent_QC = 10;
     p.form.fld_part2_11 = 1000;
     p.recalculate([](TaxData_T2203 &form) { form.CalculatePage2(); });
     EXPECT_EQ(p.amount("fld_part2_11")->text(), "5000.00");

@@ -1,6 +1,11 @@
 #include "CT1ComboBox.h"
 
 #include "GlobalTables.h"
+#include "PageStyle.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +94,36 @@ TEST(CT1ComboBox, tax_form_list_is_refilled_from_scratch_with_form_ids_as_data)
 
     combo.LoadTaxForms(Purpose::Netfile, {}, "no such form at all");
     EXPECT_EQ(combo.count(), 0);
+}
+
+// A list narrower than its names opens wide enough to show each whole, in the pages' style and
+// at each of their font sizes: the place list's "Newfoundland and Labrador" is not cut to
+// "Newfoundlan…nd Labrador".
+TEST(CT1ComboBox, an_opened_list_shows_every_name_whole)
+{
+    for (const int points : {8, 10, 12, 14}) {
+        SCOPED_TRACE(points);
+        QWidget window;
+        window.setStyleSheet(pageStyleSheet(points));
+        auto *combo = new CT1ComboBox(&window);
+        combo->LoadProvsPlus1();
+        combo->setGeometry(10, 10, 120, combo->sizeHint().height());
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QApplication::processEvents();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int row = 0; row < combo->count(); ++row) {
+            const QModelIndex item = combo->model()->index(row, combo->modelColumn());
+            // The room the list gives the name, measured in the font it draws the name in, and the
+            // room it needs.
+            const int needed = list->sizeHintForIndex(item).width();
+            EXPECT_GE(needed, list->fontMetrics().horizontalAdvance(combo->itemText(row)))
+                << combo->itemText(row).toStdString();
+            EXPECT_GE(list->visualRect(item).width(), needed) << combo->itemText(row).toStdString();
+        }
+        combo->hidePopup();
+    }
 }

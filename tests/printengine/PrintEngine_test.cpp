@@ -2019,7 +2019,8 @@ TEST_F(PrintEngine, a_non_electors_forms_print_the_lines_their_2023_forms_number
         {"Federal surtax on income you earned outside Canada:", "10"},
         {"whichever is more, or, if you are", "11"},
     };
-    const char *amounts[] = {"4,500.00", "0.00", "0.00", "0%", "0.00", "48%", "0.00", "4,500.00"};
+    // Nothing is allocated to Quebec: the abatement's line 11 stays empty.
+    const char *amounts[] = {"4,500.00", "0.00", "0.00", "0%", "0.00", "48%", "0.00", "0.00"};
     for (size_t i = 0; i < std::size(part2); ++i) {
         const QString line = lineWith(t2203, QLatin1String(part2[i].first));
         EXPECT_TRUE(line.startsWith(QLatin1String(part2[i].second) + ' ')) << line.toStdString();

@@ -203,6 +203,8 @@ TEST(IncomeEarnedElsewhere, a_residents_business_abroad_bears_the_surtax_its_t22
 //   42900 6,253.32; T2203 line 10 48 % x 6,253.32 x 100 % = 3,001.5936; line 42000 6,253.32 +
 //   3,001.59 = 9,254.91. Ontario's share is 0 %, but a resident of Ontario at the end of the
 //   year pays the health premium on the taxable income: 600 at 60,000 (line 42800).
+// - A slip ticked as from a foreign country is placed as any other: its business income goes by
+//   the place the slip names, the tick moving its box 146 alone.
 TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanent_establishment_is)
 {
     const struct
@@ -210,6 +212,7 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
         const char *name;
         ENUMTYPE_PROVINCE jurisdiction;
         int place;
+        bool foreignSlip;
         bool t2203;
         double ontario;
         double outsideCanada;
@@ -223,6 +226,18 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             Province::NonResident,
             Province::ON,
             false,
+            false,
+            0.0,
+            0.0,
+            7115.26,
+            0.0,
+            7115.26,
+            2872.35},
+        {"a true non-resident's partnership in Ontario, from a foreign country",
+            Province::NonResident,
+            Province::ON,
+            true,
+            false,
             0.0,
             0.0,
             7115.26,
@@ -233,6 +248,18 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             Province::NonResident,
             Province::None,
             false,
+            false,
+            0.0,
+            0.0,
+            7115.26,
+            3415.3248,
+            10530.58,
+            0.0},
+        {"a true non-resident's partnership that names no place, from a foreign country",
+            Province::NonResident,
+            Province::None,
+            true,
+            false,
             0.0,
             0.0,
             7115.26,
@@ -242,6 +269,7 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
         {"an Ontario resident's partnership abroad",
             Province::ON,
             PlaceOfBusiness::kOutsideCanada,
+            false,
             true,
             0.0,
             60000.0,
@@ -263,6 +291,7 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
         slip.box_name = "Lakeshore Ventures LP";
         slip.box_104 = 60000.0;
         slip.box_placeOfBusiness = c.place;
+        slip.box_m_isForeignSlip = c.foreignSlip;
         family.Calculate(-1, nullptr);
 
         TaxData_T1New &t1 = t1Of(filer);

@@ -16,6 +16,13 @@ ADD_FORM_MENU = "'Forms | Add a Tax Form ...'"
 PLACE_NOT_GIVEN = ("The slip does not say where the partnership's permanent establishment is: "
                    "choose its province or territory, or \"Outside Canada\".")
 
+# What each choice does, said beside the place at all times, so that it moves nothing.
+PLACE_CHOICES = ("\"Outside Canada\": the permanent establishment is in no province or territory; "
+                 "the business income stays on line 12200, where the federal surtax takes the "
+                 "place of a province's tax. A slip ticked as from a foreign country has its box "
+                 "146 taken as foreign income, which a non-resident's return leaves off for "
+                 "Schedule A; its business income goes by the place chosen here.")
+
 
 def note(name, text):
     return Free(((1, 3, Caption(text, name=name, wrap=True)),))
@@ -31,8 +38,7 @@ ROWS = top('Statement of Partnership Income') + [
     field('Claim (not ownership)(%)', Amount('box_percent')),
     field("Province or territory of the partnership's permanent establishment",
           Combo('box_placeOfBusiness', outside_canada=True)),
-    # Shown while the slip reports business income and names no place for it.
-    Free(((1, 3, Caption(PLACE_NOT_GIVEN, name='lblPlaceNotGiven', wrap=True, note=True)),)),
+    note('lblPlaceChoices', PLACE_CHOICES),
     None,
     box('30', 'Total Cap. gain (loss)'),
     box('101', 'Limited partnership farming income (loss)'),
@@ -69,7 +75,9 @@ ROWS = top('Statement of Partnership Income') + [
          '127 by menu %s.' % ADD_FORM_MENU),
     note('lblBoxes190To200', 'You may need to add form T1229 if you have an amount in box from '
          '190 to 200 by menu %s.' % ADD_FORM_MENU),
-    # Below the boxes: the sentence a calculation shows moves none of them.
+    # Below the boxes: the sentences a calculation shows move none of them. The first is shown
+    # while the slip reports business income and names no place for it.
+    Free(((1, 3, Caption(PLACE_NOT_GIVEN, name='lblPlaceNotGiven', wrap=True, note=True)),)),
     off_the_return(),
 ] + end()
 
