@@ -805,6 +805,14 @@ public:
         "fld_223",
         FieldOptions().code(22300).noEntry().calculated().storedSince(FileVersion::V66090)};
 
+    // A part-year resident's part of the year outside Canada, as the CRA asks it in a note: the
+    // Canadian-source income the return reports for that part and the net world income of it.
+    // Both 0 in older files: the credits are prorated, as where the figures are not given.
+    CFloatField fld_partYearCanadianIncome {
+        this, "fld_partYearCanadianIncome", FieldOptions().storedSince(FileVersion::V66091)};
+    CFloatField fld_partYearWorldIncome {
+        this, "fld_partYearWorldIncome", FieldOptions().storedSince(FileVersion::V66091)};
+
     // Worksheets, named by their keys; stored after the fields, in this order.
     OwnWorksheet<DataWSTpEmail> fld_ws_TPEmail {this, "fld_ws_TPEmail"};
     OwnWorksheet<DataWST1SpouseInc> fld_ws_spouseinc {this, "fld_ws_spouseinc"};

@@ -190,7 +190,7 @@ TEST(T1Record, fields_and_worksheets_are_registered_in_the_order_of_the_field_ta
 {
     TaxData_T1New t1;
     const auto &fields = t1.fields();
-    ASSERT_EQ(fields.size(), 392u);
+    ASSERT_EQ(fields.size(), 394u);
     // Position (1-based, as in the table) of the first field of each group and of the gated ones.
     const std::vector<std::pair<int, std::string>> anchors = {{1, "fld_ReFile"},
         {2, "fld_ws_savePassword"},
@@ -211,7 +211,9 @@ TEST(T1Record, fields_and_worksheets_are_registered_in_the_order_of_the_field_ta
         {367, "fld_5378"},
         {372, "fld_TuitionUnusedAmtFed_LYA"},
         {391, "fld_ws_6786"},
-        {392, "fld_223"}};
+        {392, "fld_223"},
+        {393, "fld_partYearCanadianIncome"},
+        {394, "fld_partYearWorldIncome"}};
     for (const auto &anchor : anchors)
         EXPECT_EQ(fields[size_t(anchor.first - 1)]->GetKey(), anchor.second) << anchor.first;
 
