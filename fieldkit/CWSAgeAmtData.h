@@ -4,9 +4,9 @@
 #include "CWSBaseData.h"
 
 // Age amount worksheet (federal line 30100 and the provincial lines 58080): the maximum less the
-// rate times the net income above the threshold, prorated by the days of 2023 that the return
-// covers while resident. Its seven amounts are shown on the worksheet page; the last is the
-// amount to claim.
+// rate times the net income above the threshold, both prorated by the days of residence, then by
+// the days of 2023 that the return covers while resident. Its seven amounts are shown on the
+// worksheet page; the last is the amount to claim.
 class CWSAgeAmtData : public CWSBaseData
 {
 public:
@@ -27,7 +27,7 @@ public:
     CFloatField fld_threshold {this, "fld_threshold"};
     CFloatField fld_excess {this, "fld_excess"}; // net income above the threshold
     CFloatField fld_reduction {this, "fld_reduction"}; // rate times the excess
-    CFloatField fld_amount {this, "fld_amount"}; // before proration
+    CFloatField fld_amount {this, "fld_amount"}; // before the period's share
     CFloatField fld_result {this, "fld_result"};
 
 private:

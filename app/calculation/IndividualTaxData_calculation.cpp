@@ -142,7 +142,7 @@ int IndividualTaxData::Calculate(
     const int daysInYear = GetDaysInYear(TaxYear::Current);
     t1->m_dDaysInYear = daysInYear;
     t1->m_dPeriodDays = t1->GetBankruptDaysInTaxYear();
-    t1->m_dResidenceDays = daysInYear;
+    t1->m_dResidenceDays = t1->shouldProrateAsImmigrant() ? t1->residenceDaysInYear() : daysInYear;
     t1->m_bHasT2203 = HasForm(Form::T2203);
 
     switch (step) {

@@ -686,10 +686,11 @@ int IndividualTaxData::_calculateStep3()
     if (!t1)
         return 0;
 
-    // 1. Day counts; residence is the whole year (no immigrant proration in this edition).
+    // 1. Day counts; an immigrant's or an emigrant's credits go by the days of residence.
     const double daysInYear = GetDaysInYear(TaxYear::Current);
     const double periodDays = t1->GetBankruptDaysInTaxYear();
-    const double residenceDays = daysInYear;
+    const double residenceDays
+        = t1->shouldProrateAsImmigrant() ? t1->residenceDaysInYear() : daysInYear;
     t1->m_dDaysInYear = daysInYear;
     t1->m_dPeriodDays = periodDays;
     t1->m_dResidenceDays = residenceDays;
@@ -832,7 +833,8 @@ void IndividualTaxData::step4TransfersDonationsAndCreditAmounts(Step4State &st)
         if (!(t1->IsSpouseImmigrant() && !isCoupledReturn()))
             sch2->fld_overwrite_353 = 0;
         sch2->Calculate01();
-        t1->fld_326 = sch2->fld_after_351.value * t1->m_dPeriodDays
+        // line 32600: by the days of the return's period while resident
+        t1->fld_326 = sch2->fld_after_351.value * t1->m_dCreditDays
             / (t1->m_dDaysInYear > 0.0 ? t1->m_dDaysInYear : 1.0);
     } else {
         t1->fld_326 = 0.0;

@@ -632,10 +632,63 @@ int TaxData_T1New::GetBankruptMonthsInTaxYear() const
     return 12;
 }
 
+int TaxData_T1New::residenceDaysInYear() const
+{
+    const int daysInYear = GetDaysInYear(TaxYear::Current);
+    // The CRA counts the day of arrival and the day of departure as days in Canada.
+    const int from = IsImmigrant() ? fld_DOEntry.value.dayOfYear() : 1;
+    const int to = IsEmmigrant() ? fld_DODepart.value.dayOfYear() : daysInYear;
+    // Left and came back in the year: resident up to the departure and again from the entry.
+    if (to < from)
+        return to + daysInYear - from + 1;
+    return to - from + 1;
+}
+
+bool TaxData_T1New::claimsPartYearCreditsInFull() const
+{
+    // No world income for the part gives no ratio, so the test fails.
+    const double world = fld_partYearWorldIncome.value;
+    return isPositiveAmount(world) && !amountExceeds(0.9 * world, fld_partYearCanadianIncome.value);
+}
+
 bool TaxData_T1New::shouldProrateAsImmigrant() const
 {
-    // Residence days are the whole year in this edition: no newcomer's proration applies.
-    return false;
+    // Asked at every step: who neither came nor left in the year is told at least cost.
+    if (!IsImmigrant() && !IsEmmigrant())
+        return false;
+    const ReturnKind kind = returnKind(getMainTaxProvince());
+    return (kind == ReturnKind::Immigrant || kind == ReturnKind::Emigrant)
+        && !claimsPartYearCreditsInFull();
+}
+
+bool TaxData_T1New::shouldProrateDisabilityAmount() const
+{
+    return shouldProrateAsImmigrant() && !isPositiveAmount(fld_partYearCanadianIncome.value);
+}
+
+void TaxData_T1New::partYearCreditWords(std::list<CString> &messages) const
+{
+    const ReturnKind kind = returnKind(getMainTaxProvince());
+    if (kind != ReturnKind::Immigrant && kind != ReturnKind::Emigrant)
+        return;
+    if (claimsPartYearCreditsInFull()) {
+        // The CRA allows the credits in full only with the note.
+        messages.push_back(CString::asprintf(
+            "The non-refundable tax credits are claimed in full: the Canadian-source income of the "
+            "part of %d outside Canada is 90%% or more of that part's net world income. Attach a "
+            "note to a paper return stating that net world income, with the net income from "
+            "sources inside and outside Canada shown separately.",
+            TaxYear::Current));
+        return;
+    }
+    if (fld_partYearWorldIncome.IsZero())
+        messages.push_back(CString::asprintf(
+            "The non-refundable tax credits are prorated by the %d days of %d the person was "
+            "resident in Canada. If the Canadian-source income of the part of the year outside "
+            "Canada is 90%% or more of that part's net world income, enter both on the federal "
+            "credits page: the credits are then claimed in full.",
+            residenceDaysInYear(),
+            TaxYear::Current));
 }
 
 // The federal calculation: income, federal tax and credits, refund or balance owing.
@@ -1355,8 +1408,9 @@ int TaxData_T1New::CalculateLine316ByWorkSheet()
 {
     // The driver places the day counts; before it has, there is nothing to prorate by.
     const int daysInYear = int(m_dDaysInYear);
+    const double days = shouldProrateDisabilityAmount() ? m_dCreditDays : m_dPeriodDays;
     if (daysInYear > 0)
-        fld_316 = fld_ws_31600.Calculate(m_bUnder18, int(m_dPeriodDays), daysInYear);
+        fld_316 = fld_ws_31600.Calculate(m_bUnder18, int(days), daysInYear);
     else
         fld_316 = 0.0;
     return 0;
@@ -2351,18 +2405,7 @@ void TaxData_T1New::Warning(std::list<CString> &messages)
             TaxYear::Current,
             TaxYear::Current,
             TaxYear::Current));
-    // The credits stay whole: the program does not count the days of residence in the year.
-    if (IsImmigrant() || IsEmmigrant())
-        messages.push_back(CString::asprintf(
-            "Please confirm the non-refundable tax credits of Schedule 1 for a person who %s "
-            "Canada in %d: the program claims each of them in full, while the CRA allows some of "
-            "them (the basic personal amount among them) only in proportion to the days of %d "
-            "the person was resident in Canada, and lowers those when it assesses the return.",
-            IsImmigrant() && IsEmmigrant() ? "came to and left"
-                : IsImmigrant()            ? "came to"
-                                           : "left",
-            TaxYear::Current,
-            TaxYear::Current));
+    partYearCreditWords(messages);
     WarningFromSch1(messages);
     for (RefundableCreditRules::Credit credit : m_creditsRefused)
         messages.push_back(lineRefused(credit));

@@ -163,8 +163,20 @@ public:
     bool IsPostBankrupt() const;
     int GetBankruptDaysInTaxYear() const;
     int GetBankruptMonthsInTaxYear() const;
-    // Nothing is prorated for immigration in this edition.
+    // The days of the year resident in Canada: from the date of entry, or up to the date of
+    // departure, both days counted; the whole year for who neither came nor left in it.
+    int residenceDaysInYear() const;
+    // An immigrant's or an emigrant's Canadian-source income of the part of the year outside
+    // Canada is 90 % or more of that part's net world income: the credits are claimed in full.
+    bool claimsPartYearCreditsInFull() const;
+    // An immigrant's or an emigrant's credits go by the days of residence: the test above fails.
     bool shouldProrateAsImmigrant() const;
+    // Line 31600 goes by the days of residence too, unless Canadian-source income is reported for
+    // the part of the year outside Canada, for which the disability amount may be claimed as well.
+    bool shouldProrateDisabilityAmount() const;
+    // The before-filing word of a part-year resident's credits: the note a full claim needs, or
+    // the figures of the part outside Canada where none are given.
+    void partYearCreditWords(std::list<CString> &messages) const;
 
     // Income: total, net and taxable income
     int CalculateTotalIncome(bool fromDriver);
@@ -804,6 +816,13 @@ public:
     CFloatField fld_223 {this,
         "fld_223",
         FieldOptions().code(22300).noEntry().calculated().storedSince(FileVersion::V66090)};
+    // A part-year resident's part of the year outside Canada, as the CRA asks it in a note: the
+    // Canadian-source income the return reports for that part and the net world income of it.
+    // Both 0 in older files: the credits are prorated, as where the figures are not given.
+    CFloatField fld_partYearCanadianIncome {
+        this, "fld_partYearCanadianIncome", FieldOptions().storedSince(FileVersion::V66091)};
+    CFloatField fld_partYearWorldIncome {
+        this, "fld_partYearWorldIncome", FieldOptions().storedSince(FileVersion::V66091)};
 
     // Worksheets, named by their keys; stored after the fields, in this order.
     OwnWorksheet<DataWSTpEmail> fld_ws_TPEmail {this, "fld_ws_TPEmail"};

@@ -1545,6 +1545,114 @@ QStringList formWarnings(CTaxData_Form *form)
     return texts;
 }
 
+// A resident of Ontario at the end of 2023 or before leaving, born 1980, with a T4 of 50,000 in
+// Ontario and nothing withheld. The CRA's page for newcomers and emigrants prorates the basic
+// personal amount by the days in Canada, the days of entry and departure counted: arrived on May 6,
+// 240 / 365 x 15,000 = 9,863.01 on line 30000, 15 % x (15,000 - 9,863.01) = 770.55 less credit on
+// line 33800; left on August 27, 239 / 365 x 15,000 = 9,821.92 and 776.71. The Canada employment
+// amount, claimed on the employment income of the part resident, stays 1,368. ON428 prorates its
+// line 58040 by the same days: 240 / 365 x 11,865 = 7,801.64, 239 / 365 x 11,865 = 7,769.14.
+// Where the Canadian-source income of the part outside Canada is 90 % or more of that part's net
+// world income, the credits are whole.
+TEST(CFamilyTaxDataPartYearCredits, an_immigrants_and_an_emigrants_credits_go_by_the_days_in_canada)
+{
+    const struct
+    {
+        const char *who;
+        QDate entered, left;
+        double canadian, world;
+        double line30000, lessCredit, line58040;
+        const char *told;
+    } rows[] = {
+        {"resident all year", {}, {}, 0.0, 0.0, 15000.0, 0.0, 11865.0, nullptr},
+        {"arrived on May 6",
+            {2023, 5, 6},
+            {},
+            0.0,
+            0.0,
+            9863.01,
+            770.55,
+            7801.64,
+            "prorated by the 240 days of 2023"},
+        {"left on August 27",
+            {},
+            {2023, 8, 27},
+            0.0,
+            0.0,
+            9821.92,
+            776.71,
+            7769.14,
+            "prorated by the 239 days of 2023"},
+        {"arrived on May 6, 90 % of the world income before Canadian",
+            {2023, 5, 6},
+            {},
+            9000.0,
+            10000.0,
+            15000.0,
+            0.0,
+            11865.0,
+            "claimed in full"},
+        {"arrived on May 6, less than 90 % of the world income before Canadian",
+            {2023, 5, 6},
+            {},
+            8999.0,
+            10000.0,
+            9863.01,
+            770.55,
+            7801.64,
+            nullptr},
+    };
+    double allYear33800 = 0.0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.who);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::ON, "Claire");
+        addT4(*filer, 50000.0, 0.0, 0.0, Province::ON);
+        auto &t1 = dynamic_cast<TaxData_T1New &>(*filer->GetFormData(Form::T1, false));
+        t1.fld_DOEntry = row.entered;
+        t1.fld_DODepart = row.left;
+        t1.fld_partYearCanadianIncome = row.canadian;
+        t1.fld_partYearWorldIncome = row.world;
+
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(t1.fld_300.value, row.line30000, cent); // line 30000
+        EXPECT_NEAR(t1.fld_CAN_emp_amt.value, 1368.0, cent); // line 31260
+        if (!row.entered.isValid() && !row.left.isValid())
+            allYear33800 = t1.fld_338.value;
+        EXPECT_NEAR(allYear33800 - t1.fld_338.value, row.lessCredit, cent); // line 33800
+        CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+        ASSERT_NE(on428, nullptr);
+        EXPECT_NEAR(amountOf(on428, "fld_5804"), row.line58040, cent); // ON428 line 58040
+        const QString texts = formWarnings(&t1).join('\n');
+        EXPECT_FALSE(texts.contains("the program claims each of them in full"));
+        if (row.told) {
+            EXPECT_TRUE(texts.contains(row.told)) << texts.toStdString();
+        }
+    }
+}
+
+// The CRA's second example: 70 years old, arrived on March 31, 2023 (276 days), net income
+// 35,000. Line 30100: 276 / 365 x 8,396 = 6,348.76 (A), 276 / 365 x 42,335 = 32,012.22 (B);
+// 15 % x (35,000 - 32,012.22) = 448.17 (C); A - C = 5,900.59. ON428 line 58080 alike with
+// Ontario's 5,793 and 43,127: 4,380.46 - 15 % x (35,000 - 32,611.10) = 4,022.12.
+TEST(CFamilyTaxDataPartYearCredits, a_newcomers_age_amount_prorates_its_threshold_too)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    IndividualTaxData *filer = personOf(family, false);
+    startSingleReturn(*filer, Province::ON, "Claire", QDate(1953, 2, 1));
+    addT4(*filer, 35000.0, 0.0, 0.0, Province::ON);
+    auto &t1 = dynamic_cast<TaxData_T1New &>(*filer->GetFormData(Form::T1, false));
+    t1.fld_DOEntry = QDate(2023, 3, 31);
+
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1.fld_236.value, 35000.0, cent); // line 23600
+    EXPECT_NEAR(t1.fld_301.value, 5900.59, cent); // line 30100
+    CTaxData_Form *on428 = filer->GetFormData(Form::ON428, false);
+    ASSERT_NE(on428, nullptr);
+    EXPECT_NEAR(amountOf(on428, "fld_AgeAmount"), 4022.12, cent); // ON428 line 58080
+}
+
 // A resident of France, born 1980, a T4 of 12,000 (box 16 505.75, box 18 195.60, box 22 500) and
 // a Schedule 11 of 2,000 of fees with a training credit limit of 750. Net income 12,000 - 85
 // (enhanced CPP 505.75 / 5.95) = 11,915; its tax, 15 % x 11,915 = 1,787.25, is under the
@@ -1601,6 +1709,8 @@ TEST(CFamilyTaxDataTrainingCredit, a_deemed_resident_claims_it_and_a_non_residen
 //   lesser of it and 750, line 45350 750; line 48200 500 + 750 = 1,250 and the refund 1,250.00.
 //   Who left or arrived in 2023, or is 66 or 25 at its end: line 45350 0, the fees go whole to
 //   the tuition amount (2,000), line 48200 500 and the refund 500.00, and Schedule 11 says why.
+//   Who left or arrived reports all the income of the part outside Canada (1,000) as
+//   Canadian-source, so the credits are claimed whole and line 43500 stays 0.
 TEST(CFamilyTaxDataTrainingCredit, only_a_resident_all_year_aged_26_to_65_claims_it)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QString());
@@ -1674,6 +1784,8 @@ TEST(CFamilyTaxDataTrainingCredit, only_a_resident_all_year_aged_26_to_65_claims
         auto &t1 = dynamic_cast<TaxData_T1New &>(*filer->GetFormData(Form::T1, false));
         t1.fld_DOEntry = row.entry;
         t1.fld_DODepart = row.departure;
+        t1.fld_partYearCanadianIncome = 1000.0;
+        t1.fld_partYearWorldIncome = 1000.0;
         CTaxData_Form *sch11 = filer->GetFormData(Form::SCH11, true);
         ASSERT_NE(sch11, nullptr);
         setAmount(sch11, "fld_320", 2000.0);

@@ -164,7 +164,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66090);
+    EXPECT_EQ(version, 66091);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -202,7 +202,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66090_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66091_are_read_and_others_refused)
 {
     const char *const noVersion
         = "The file being opened does not begin as a return file of any version of Quillora "
@@ -225,12 +225,13 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66090_are_read_and_others_refu
         {66088, 0, nullptr},
         {66089, 0, nullptr},
         {66090, 0, nullptr},
+        {66091, 0, nullptr},
         // No version at all, earlier or later: nothing is read, after one message.
         {65535, CFamilyTaxData::FileUnknownVersion, noVersion},
         {131072, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0xFFFFFFFF, CFamilyTaxData::FileUnknownVersion, noVersion},
-        {66091,
+        {66092,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -1646,7 +1647,7 @@ TEST_F(CFamilyTaxDataFile, a_file_that_holds_no_whole_t1_reads_nothing)
     ASSERT_EQ(loadFromBytes(family, whole), 0);
     const int t1End = formRecordEnd(whole, family, Form::T1);
     ASSERT_EQ(formRecordEnd(whole, family, Form::T1KS), 3219);
-    ASSERT_EQ(t1End, 8559);
+    ASSERT_EQ(t1End, 8575);
     for (int cut = 0; cut < t1End; ++cut) {
         CFamilyTaxData read(MultiProvsTaxMgrMode_File);
         ASSERT_EQ(loadFromBytes(read, whole.left(cut)), CFamilyTaxData::FileDamaged) << cut;
@@ -2203,6 +2204,35 @@ TEST_F(CFamilyTaxDataLayout, a_stored_return_with_every_federal_form_keeps_its_b
 
 // Files of the versions before reach every field of theirs as they did; the newer fields, which
 // they do not hold, start as a new return's.
+// The figures of a part-year resident's part of the year outside Canada are stored from 66091:
+// a file of 66090 reads them as not given (0), where the current sample holds the test return's.
+TEST_F(CFamilyTaxDataLayout, a_file_before_the_part_year_figures_reads_them_as_not_given)
+{
+    QTemporaryDir noLibraries;
+    CMultiProvsTaxMgr::setLibraryFolder(noLibraries.path());
+    const auto t1Read = [](const char *name) {
+        int result = -99;
+        std::unique_ptr<CFamilyTaxData> family(
+            CFamilyTaxData::serializeFromFile(CString(storedPath(name)), result));
+        EXPECT_EQ(result, 0) << name;
+        auto *t1 = family
+            ? dynamic_cast<TaxData_T1New *>(
+                family->_getIndvTaxData(CFamilyTaxData::FilerIndex)->GetFormData(Form::T1, false))
+            : nullptr;
+        EXPECT_NE(t1, nullptr) << name;
+        return t1
+            ? std::pair(t1->fld_partYearCanadianIncome.value, t1->fld_partYearWorldIncome.value)
+            : std::pair(-1.0, -1.0);
+    };
+    const auto older = t1Read("every_form_66090.r23");
+    EXPECT_EQ(older.first, 0.0);
+    EXPECT_EQ(older.second, 0.0);
+    const auto current = t1Read("every_form.r23");
+    EXPECT_NE(current.first, 0.0);
+    EXPECT_NE(current.second, 0.0);
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+}
+
 TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
 {
     QTemporaryDir noLibraries;
@@ -2214,7 +2244,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "every_form_66086.r23",
              "every_form_66087.r23",
              "every_form_66088.r23",
-             "every_form_66089.r23"})
+             "every_form_66089.r23",
+             "every_form_66090.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     for (const char *older : {"coupled_66080.r23",
@@ -2224,7 +2255,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_66086.r23",
              "coupled_66087.r23",
              "coupled_66088.r23",
-             "coupled_66089.r23"})
+             "coupled_66089.r23",
+             "coupled_66090.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
     for (const char *older : {"coupled_provon_66080.r23",
@@ -2234,7 +2266,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_provon_66086.r23",
              "coupled_provon_66087.r23",
              "coupled_provon_66088.r23",
-             "coupled_provon_66089.r23"})
+             "coupled_provon_66089.r23",
+             "coupled_provon_66090.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 

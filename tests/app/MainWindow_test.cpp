@@ -1093,14 +1093,14 @@ TEST_F(MainWindowTest, a_file_that_holds_no_whole_t1_opens_nothing_after_one_mes
     saveSingleReturn(path("ann.r23"), "Ann");
     const QByteArray small = readAll(path("ann.r23"));
     const QByteArray stored = readAll(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23"));
-    ASSERT_EQ(stored.size(), 32188);
+    ASSERT_EQ(stored.size(), 32220);
     int result = 0;
     std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(
         CString(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23")), result));
     ASSERT_EQ(result, 0);
     const int t1End = formRecordEnd(stored, *read, Form::T1);
     ASSERT_EQ(formRecordEnd(stored, *read, Form::T1KS), 3219);
-    ASSERT_EQ(t1End, 8559);
+    ASSERT_EQ(t1End, 8575);
     std::vector<QByteArray> files;
     for (const int size : {0, 2, 3, 4, 40})
         files.push_back(small.left(size));

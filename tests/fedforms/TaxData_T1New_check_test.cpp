@@ -903,13 +903,13 @@ TEST_F(T1Check, validate_appends_after_earlier_messages_and_counts_only_its_own)
 
 TEST_F(T1Check, warnings_ask_for_confirmation_verbatim)
 {
-    const auto immigrationWarning = [](const char *moved) {
-        return "Please confirm the non-refundable tax credits of Schedule 1 for a person who "
-            + std::string(moved)
-            + " Canada in 2023: the program claims each of them in full, while the CRA allows "
-              "some of them (the basic personal amount among them) only in proportion to the "
-              "days of 2023 the person was resident in Canada, and lowers those when it "
-              "assesses the return.";
+    // The days of residence count the day of entry and of departure (the CRA's way).
+    const auto prorationWord = [](int days) {
+        return "The non-refundable tax credits are prorated by the " + std::to_string(days)
+            + " days of 2023 the person was resident in Canada. If the Canadian-source income of "
+              "the part of the year outside Canada is 90% or more of that part's net world "
+              "income, enter both on the federal credits page: the credits are then claimed in "
+              "full.";
     };
     struct WarningCase
     {
@@ -938,18 +938,39 @@ TEST_F(T1Check, warnings_ask_for_confirmation_verbatim)
              "2023 can only be claimed as a deduction on tax payer's 2023 tax return. No amount "
              "can be claimed on the return for the year in which the Federal COVID-19 benefits "
              "were received."}},
+        // May 1 to December 31
         {"came to Canada in 2023",
             [](TaxData_T1New &t) { t.fld_DOEntry = QDate(2023, 5, 1); },
-            {immigrationWarning("came to")}},
+            {prorationWord(245)}},
+        // January 1 to August 31
         {"left Canada in 2023",
             [](TaxData_T1New &t) { t.fld_DODepart = QDate(2023, 8, 31); },
-            {immigrationWarning("left")}},
+            {prorationWord(243)}},
+        // February 1 to November 30
         {"came to and left Canada in 2023",
             [](TaxData_T1New &t) {
                 t.fld_DOEntry = QDate(2023, 2, 1);
                 t.fld_DODepart = QDate(2023, 11, 30);
             },
-            {immigrationWarning("came to and left")}},
+            {prorationWord(303)}},
+        {"came to Canada with 90 % of the world income before it Canadian",
+            [](TaxData_T1New &t) {
+                t.fld_DOEntry = QDate(2023, 5, 1);
+                t.fld_partYearCanadianIncome = 9000.0;
+                t.fld_partYearWorldIncome = 10000.0;
+            },
+            {"The non-refundable tax credits are claimed in full: the Canadian-source income of "
+             "the part of 2023 outside Canada is 90% or more of that part's net world income. "
+             "Attach a note to a paper return stating that net world income, with the net "
+             "income from sources inside and outside Canada shown separately."}},
+        // Figures given, the test failed: the credits are prorated and nothing more is asked.
+        {"came to Canada with less than 90 % of the world income before it Canadian",
+            [](TaxData_T1New &t) {
+                t.fld_DOEntry = QDate(2023, 5, 1);
+                t.fld_partYearCanadianIncome = 8000.0;
+                t.fld_partYearWorldIncome = 10000.0;
+            },
+            {}},
         // resident the whole of 2023: nothing to prorate
         {"came in 2022 and left in 2024",
             [](TaxData_T1New &t) {

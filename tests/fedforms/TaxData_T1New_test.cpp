@@ -190,7 +190,7 @@ TEST(T1Record, fields_and_worksheets_are_registered_in_the_order_of_the_field_ta
 {
     TaxData_T1New t1;
     const auto &fields = t1.fields();
-    ASSERT_EQ(fields.size(), 392u);
+    ASSERT_EQ(fields.size(), 394u);
     // Position (1-based, as in the table) of the first field of each group and of the gated ones.
     const std::vector<std::pair<int, std::string>> anchors = {{1, "fld_ReFile"},
         {2, "fld_ws_savePassword"},
@@ -211,7 +211,9 @@ TEST(T1Record, fields_and_worksheets_are_registered_in_the_order_of_the_field_ta
         {367, "fld_5378"},
         {372, "fld_TuitionUnusedAmtFed_LYA"},
         {391, "fld_ws_6786"},
-        {392, "fld_223"}};
+        {392, "fld_223"},
+        {393, "fld_partYearCanadianIncome"},
+        {394, "fld_partYearWorldIncome"}};
     for (const auto &anchor : anchors)
         EXPECT_EQ(fields[size_t(anchor.first - 1)]->GetKey(), anchor.second) << anchor.first;
 
@@ -641,7 +643,72 @@ TEST(T1Facts, entry_departure_and_death_count_in_2023)
     t1.fld_DOD = QDate(2024, 2, 1);
     EXPECT_FALSE(t1.IsDeceased());
     EXPECT_TRUE(t1.KnowDeceasedDate());
-    EXPECT_FALSE(t1.shouldProrateAsImmigrant());
+}
+
+// The CRA's page for newcomers and emigrants counts the day of arrival and of departure as days in
+// Canada: arrived May 6, 2023, 240 days; left August 27, 239 days (its 2022 example, 365 days).
+TEST(T1Facts, the_days_of_residence_count_the_days_of_entry_and_departure)
+{
+    const struct
+    {
+        const char *who;
+        QDate entered, left;
+        int days;
+        bool prorated;
+    } rows[] = {
+        {"resident all year", QDate(), QDate(), 365, false},
+        {"arrived on May 6", QDate(2023, 5, 6), QDate(), 240, true},
+        {"arrived on January 1", QDate(2023, 1, 1), QDate(), 365, false},
+        {"arrived in 2022", QDate(2022, 5, 6), QDate(), 365, false},
+        {"left on August 27", QDate(), QDate(2023, 8, 27), 239, true},
+        {"left on December 31", QDate(), QDate(2023, 12, 31), 365, true},
+        // 32 to 334 of the year's days
+        {"arrived February 1, left November 30", QDate(2023, 2, 1), QDate(2023, 11, 30), 303, true},
+        // 90 days to March 31 and 92 from October 1
+        {"left March 31, came back October 1", QDate(2023, 10, 1), QDate(2023, 3, 31), 182, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.who);
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(Province::ON);
+        t1.fld_DOEntry = row.entered;
+        t1.fld_DODepart = row.left;
+        EXPECT_EQ(t1.residenceDaysInYear(), row.days);
+        EXPECT_EQ(t1.shouldProrateAsImmigrant(), row.prorated);
+    }
+}
+
+// The part of the year outside Canada: the credits are claimed in full where its Canadian-source
+// income is 90 % or more of its net world income, a world income of 0 giving no ratio.
+TEST(T1Facts, a_part_year_residents_credits_are_whole_at_90_percent_of_world_income)
+{
+    const struct
+    {
+        const char *what;
+        double canadian, world;
+        bool inFull;
+    } rows[] = {
+        {"nothing given", 0.0, 0.0, false},
+        {"exactly 90 %", 9000.0, 10000.0, true},
+        {"a cent under 90 %", 8999.99, 10000.0, false},
+        {"all of it Canadian", 10000.0, 10000.0, true},
+        {"Canadian income without the world's", 5000.0, 0.0, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(Province::ON);
+        t1.fld_DOEntry = QDate(2023, 5, 6);
+        t1.fld_partYearCanadianIncome = row.canadian;
+        t1.fld_partYearWorldIncome = row.world;
+        EXPECT_EQ(t1.claimsPartYearCreditsInFull(), row.inFull);
+        EXPECT_EQ(t1.shouldProrateAsImmigrant(), !row.inFull);
+        // The disability amount may be claimed for the part outside Canada on Canadian income.
+        EXPECT_EQ(t1.shouldProrateDisabilityAmount(), !row.inFull && row.canadian == 0.0);
+        // A non-resident's return is no part-year resident's.
+        t1.setMainTaxProvince(Province::NonResident);
+        EXPECT_FALSE(t1.shouldProrateAsImmigrant());
+    }
 }
 
 TEST(T1Facts, bankruptcy_periods_count_the_days_and_months_of_the_return)

@@ -49,7 +49,7 @@ TEST_F(TaxForm_T1New_AB_tab1Test, binds_the_common_keys_and_the_climate_action_b
     common.syncData();
     std::set<QString> expected = boundKeys(common);
     expected.insert("fld_nCliActInc");
-    EXPECT_EQ(page.bindings().size(), 61u);
+    EXPECT_EQ(page.bindings().size(), 63u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

@@ -70,7 +70,7 @@ TEST_F(TaxForm_T1New_BC_tab1Test, binds_the_common_keys_and_the_two_nisgaa_quest
 
     std::set<QString> expected = boundKeys(common);
     expected.insert({"fld_iIsBCNisga", "fld_iCitizenBCNisga"});
-    EXPECT_EQ(page.bindings().size(), 62u);
+    EXPECT_EQ(page.bindings().size(), 64u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

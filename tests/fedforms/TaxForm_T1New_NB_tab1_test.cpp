@@ -52,7 +52,7 @@ TEST_F(TaxForm_T1New_NB_tab1Test, binds_the_common_keys_and_both_climate_boxes)
 
     std::set<QString> expected = boundKeys(common);
     expected.insert({"fld_nCliActInc", "fld_nCliActInc_NB_PY"});
-    EXPECT_EQ(page.bindings().size(), 62u);
+    EXPECT_EQ(page.bindings().size(), 64u);
     EXPECT_EQ(boundKeys(page), expected);
     int checkBoxes = 0;
     for (const auto &binding : page.bindings()) {

@@ -68,7 +68,7 @@ TEST_F(TaxForm_T1New_NL_tab1Test, binds_the_common_keys_the_climate_box_and_the_
 
     std::set<QString> expected = boundKeys(common);
     expected.insert({"fld_nCliActInc", "fld_iLivingInInuit"});
-    EXPECT_EQ(page.bindings().size(), 62u);
+    EXPECT_EQ(page.bindings().size(), 64u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

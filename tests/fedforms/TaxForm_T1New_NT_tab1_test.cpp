@@ -58,7 +58,7 @@ TEST_F(TaxForm_T1New_NT_tab1Test, binds_the_common_keys_and_the_three_residency_
     common.syncData();
     std::set<QString> expected = boundKeys(common);
     expected.insert({"fld_iTlicho", "fld_iDeline", "fld_iDelineCitizen"});
-    EXPECT_EQ(page.bindings().size(), 63u);
+    EXPECT_EQ(page.bindings().size(), 65u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

@@ -54,7 +54,7 @@ TEST_F(TaxForm_T1New_NU_tab1Test, binds_the_common_keys_and_the_organ_donor_ques
 
     std::set<QString> expected = boundKeys(common);
     expected.insert("fld_nOrganDonor");
-    EXPECT_EQ(page.bindings().size(), 61u);
+    EXPECT_EQ(page.bindings().size(), 63u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

@@ -63,7 +63,7 @@ TEST_F(TaxForm_T1New_ON_tab1Test, binds_the_common_keys_and_the_two_ontario_ques
 
     std::set<QString> expected = boundKeys(common);
     expected.insert({"fld_nCliActInc", "fld_nOrganDonor"});
-    EXPECT_EQ(page.bindings().size(), 62u);
+    EXPECT_EQ(page.bindings().size(), 64u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

@@ -53,7 +53,7 @@ TEST_F(TaxForm_T1New_YT_tab1Test, binds_the_common_keys_and_the_four_first_natio
     std::set<QString> expected = boundKeys(common);
     expected.insert(
         {"fld_iIsYTFirstNation", "fld_iFirstNation", "fld_FirstNationID", "fld_iCitizenSelfGov"});
-    EXPECT_EQ(page.bindings().size(), 64u);
+    EXPECT_EQ(page.bindings().size(), 66u);
     EXPECT_EQ(boundKeys(page), expected);
     for (const auto &binding : page.bindings())
         EXPECT_EQ(binding.field, t1.FindField(binding.key.toStdString()))

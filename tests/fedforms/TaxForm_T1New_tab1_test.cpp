@@ -98,7 +98,7 @@ TEST_F(TaxForm_T1New_tab1Test, binds_every_widget_to_the_t1_field_of_its_name)
 {
     page.syncData();
 
-    EXPECT_EQ(page.bindings().size(), 60u);
+    EXPECT_EQ(page.bindings().size(), 62u);
     EXPECT_FALSE(page.w<CT1ComboBox>("fld_iTaxProv")->isEnabled());
     const std::pair<const char *, int> limits[] = {{"fld_FirstName", 30},
         {"fld_MiddleName", 30},

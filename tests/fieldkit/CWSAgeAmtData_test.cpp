@@ -67,26 +67,38 @@ TEST(CWSAgeAmtData, federal_age_amount_for_2023)
     }
 }
 
+// The days of residence prorate the maximum and the threshold (the CRA's age amount example for
+// a newcomer); the return's period, shorter than the residence, takes its share of the amount.
 TEST(CWSAgeAmtData, a_part_year_return_claims_its_share)
 {
     struct Row
     {
         double daysResident;
         double daysPeriod;
+        double netIncome;
+        double amount;
         double result;
     };
     const Row rows[] = {
-        {365, 73, 1679.20}, // pre-bankruptcy period of 73 days: 8,396 x 73 / 365
-        {146, 365, 3358.40}, // resident 146 days: 8,396 x 146 / 365
-        {146, 73, 1679.20}, // the shorter of the two
-        {400, 400, 8396}, // never more than the whole year
+        // pre-bankruptcy period of 73 days: 8,396 x 73 / 365
+        {365, 73, 10000, 8396, 1679.20},
+        // resident 146 days: 8,396 x 146 / 365; 10,000 is below 42,335 x 146 / 365 = 16,934
+        {146, 365, 10000, 3358.40, 3358.40},
+        // the shorter of the two: 3,358.40 x 73 / 146
+        {146, 73, 10000, 3358.40, 1679.20},
+        // arrived March 31, 2023 (276 days), net income 35,000: 8,396 x 276 / 365 = 6,348.76,
+        // less 15 % x (35,000 - 42,335 x 276 / 365 = 32,012.22) = 448.17
+        {276, 365, 35000, 5900.59, 5900.59},
+        {400, 400, 10000, 8396, 8396}, // never more than the whole year
     };
     for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.daysResident << " " << row.daysPeriod);
         CWSAgeAmtData ws;
-        ws.SetAgeParameter(8396, 42335, 0.15, row.daysResident, row.daysPeriod, true, 40000);
+        ws.SetAgeParameter(
+            8396, 42335, 0.15, row.daysResident, row.daysPeriod, true, row.netIncome);
         ws.Calculate();
-        EXPECT_NEAR(ws.fld_amount.value, 8396, 0.001);
-        EXPECT_NEAR(ws.GetResult(), row.result, 0.001) << row.daysResident << " " << row.daysPeriod;
+        EXPECT_NEAR(ws.fld_amount.value, row.amount, 0.01);
+        EXPECT_NEAR(ws.GetResult(), row.result, 0.01);
     }
 }
 

@@ -9,7 +9,8 @@
 
 // Every kind of return, each started as a single person's return of its kind: a resident of
 // Ontario all year, one who came or left on July 1, a deemed resident, a true non-resident, and a
-// section 216 and a section 217 return.
+// section 216 and a section 217 return. Who came or left reports the income of the part of the
+// year outside Canada as all Canadian-source, so that its credits are whole, as a resident's.
 struct KindOfReturn
 {
     const char *name;
@@ -19,6 +20,12 @@ struct KindOfReturn
     static TaxData_T1New &t1Of(IndividualTaxData &person)
     {
         return dynamic_cast<TaxData_T1New &>(*person.GetFormData(Form::T1, false));
+    }
+
+    static void withWholeCredits(TaxData_T1New &t1)
+    {
+        t1.fld_partYearCanadianIncome = 1000.0;
+        t1.fld_partYearWorldIncome = 1000.0;
     }
 };
 
@@ -44,12 +51,14 @@ inline const KindOfReturn kindsOfReturn[] = {
         [](IndividualTaxData &person) {
             startSingleReturn(person, Province::ON);
             KindOfReturn::t1Of(person).fld_DODepart = QDate(2023, 7, 1);
+            KindOfReturn::withWholeCredits(KindOfReturn::t1Of(person));
         }},
     {"an immigrant",
         ReturnKind::Immigrant,
         [](IndividualTaxData &person) {
             startSingleReturn(person, Province::ON);
             KindOfReturn::t1Of(person).fld_DOEntry = QDate(2023, 7, 1);
+            KindOfReturn::withWholeCredits(KindOfReturn::t1Of(person));
         }},
     {"a resident all year",
         ReturnKind::ResidentAllYear,
