@@ -41,15 +41,21 @@ bool reportedWhole(const Boxes &rows, ReturnKind kind)
     return kind == ReturnKind::Section217 && rows.electionCoversAll;
 }
 
-void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfSlip &part)
+void wholeSlip(const CTaxData_Form &slip,
+    const Boxes &rows,
+    ReturnKind kind,
+    OfSlip &part,
+    double &exemptionLeft)
 {
     const double deducted = taxDeductedOn(slip, rows);
     const double share = rows.shareOf(slip);
     if (reportedWhole(rows, kind)) {
+        // The return's totals take the reported income, and their part of the exemption.
+        double reportedLeft = exemptionLeft;
         double income = 0.0;
         for (const Row &row : rows) {
             if (isNonZeroAmount((slip.*row.income).value) && row.holdsOn(slip)) {
-                const double gross = row.incomeOf(slip) * share;
+                const double gross = row.incomeOf(slip, reportedLeft) * share;
                 part.benefits.push_back({row.scheduleC, gross, 0.0, benefitFrom(slip, rows, row)});
                 income += gross;
             }
@@ -68,7 +74,7 @@ void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, Of
     for (const Row &row : rows) {
         if (!isNonZeroAmount((slip.*row.income).value) || !row.holdsOn(slip))
             continue;
-        const double income = row.incomeOf(slip) * share;
+        const double income = row.incomeOf(slip, exemptionLeft) * share;
         (row.source == Row::Source::Canadian ? part.leftOff.canadian : part.leftOff.foreign)
             += income;
     }
@@ -80,7 +86,11 @@ void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, Of
 // Each row's box off a true non-resident's return; on a section 217 return the boxes the election
 // covers stay and fill their Schedule C rows. The tax deducted goes with each part of the slip's
 // income in proportion.
-void boxByBox(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfSlip &part)
+void boxByBox(const CTaxData_Form &slip,
+    const Boxes &rows,
+    ReturnKind kind,
+    OfSlip &part,
+    double &exemptionLeft)
 {
     const double share = rows.shareOf(slip);
     double off = 0.0;
@@ -89,8 +99,12 @@ void boxByBox(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfS
         const CFloatField &box = slip.*row.income;
         if (!isNonZeroAmount(box.value) || !row.holdsOn(slip))
             continue;
-        const double income = row.incomeOf(slip) * share;
-        if (kind == ReturnKind::Section217 && row.electionCovers()) {
+        // Income the election reports stays in the return's totals, which take its part of the
+        // exemption; what the return leaves off takes its part here.
+        const bool reported = kind == ReturnKind::Section217 && row.electionCovers();
+        double reportedLeft = exemptionLeft;
+        const double income = row.incomeOf(slip, reported ? reportedLeft : exemptionLeft) * share;
+        if (reported) {
             benefits += income;
             part.benefits.push_back({row.scheduleC, income, 0.0, benefitFrom(slip, rows, row)});
             continue;
@@ -141,7 +155,8 @@ bool NonResidentSlipIncome::OfSlip::leavesOut(const CFloatField &box) const
     return std::find(boxesLeftOut.begin(), boxesLeftOut.end(), &box) != boxesLeftOut.end();
 }
 
-void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part)
+void NonResidentSlipIncome::of(
+    const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, double &deathBenefitExemptionLeft)
 {
     part.leftOff = {};
     part.benefits.clear();
@@ -158,9 +173,9 @@ void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSli
         return;
     const Boxes &rows = told->boxesOffTheReturn();
     if (rows.kept == Boxes::Kept::WholeSlip)
-        wholeSlip(slip, rows, kind, part);
+        wholeSlip(slip, rows, kind, part, deathBenefitExemptionLeft);
     else
-        boxByBox(slip, rows, kind, part);
+        boxByBox(slip, rows, kind, part, deathBenefitExemptionLeft);
     part.told = told;
     part.toBeTold
         = part.leftOff.any() || !part.benefits.empty() || rows.toldEveryPass || told->holdsFacts();

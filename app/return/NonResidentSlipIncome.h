@@ -83,8 +83,10 @@ public:
 
     // Into slip's part: nothing for a kind of return that reports its slips whole, or a slip
     // that names no box kept off. The slip's derived amounts (Calculate02) must be up to date.
-    // The part's lists keep their room from one slip to the next.
-    static void of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part);
+    // The part's lists keep their room from one slip to the next. The slips of a return share one
+    // death benefit exemption: deathBenefitExemptionLeft is what the slips before left of it.
+    static void
+    of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, double &deathBenefitExemptionLeft);
     // The return leaves every income box of the slip off, as its kind's rows say, with nothing to
     // work out slip by slip.
     static bool leftOffWhole(const CTaxData_Form &slip, ReturnKind kind);
