@@ -45,17 +45,16 @@ void wholeSlip(const CTaxData_Form &slip,
     const Boxes &rows,
     ReturnKind kind,
     OfSlip &part,
-    double &exemptionLeft)
+    NonResidentSlipIncome::DeathBenefitExemption &exemption)
 {
     const double deducted = taxDeductedOn(slip, rows);
     const double share = rows.shareOf(slip);
     if (reportedWhole(rows, kind)) {
-        // The return's totals take the reported income, and their part of the exemption.
-        double reportedLeft = exemptionLeft;
+        const double exemptionBefore = exemption.left;
         double income = 0.0;
         for (const Row &row : rows) {
             if (isNonZeroAmount((slip.*row.income).value) && row.holdsOn(slip)) {
-                const double gross = row.incomeOf(slip, reportedLeft) * share;
+                const double gross = row.incomeOf(slip, exemption.left) * share;
                 part.benefits.push_back({row.scheduleC, gross, 0.0, benefitFrom(slip, rows, row)});
                 income += gross;
             }
@@ -67,6 +66,7 @@ void wholeSlip(const CTaxData_Form &slip,
             if (isNonZeroAmount(income))
                 benefit.withheld = deducted * benefit.gross / income;
         }
+        exemption.reported += exemptionBefore - exemption.left;
         return;
     }
     part.wholeSlip = true;
@@ -74,7 +74,7 @@ void wholeSlip(const CTaxData_Form &slip,
     for (const Row &row : rows) {
         if (!isNonZeroAmount((slip.*row.income).value) || !row.holdsOn(slip))
             continue;
-        const double income = row.incomeOf(slip, exemptionLeft) * share;
+        const double income = row.incomeOf(slip, exemption.left) * share;
         (row.source == Row::Source::Canadian ? part.leftOff.canadian : part.leftOff.foreign)
             += income;
     }
@@ -90,7 +90,7 @@ void boxByBox(const CTaxData_Form &slip,
     const Boxes &rows,
     ReturnKind kind,
     OfSlip &part,
-    double &exemptionLeft)
+    NonResidentSlipIncome::DeathBenefitExemption &exemption)
 {
     const double share = rows.shareOf(slip);
     double off = 0.0;
@@ -99,12 +99,10 @@ void boxByBox(const CTaxData_Form &slip,
         const CFloatField &box = slip.*row.income;
         if (!isNonZeroAmount(box.value) || !row.holdsOn(slip))
             continue;
-        // Income the election reports stays in the return's totals, which take its part of the
-        // exemption; what the return leaves off takes its part here.
-        const bool reported = kind == ReturnKind::Section217 && row.electionCovers();
-        double reportedLeft = exemptionLeft;
-        const double income = row.incomeOf(slip, reported ? reportedLeft : exemptionLeft) * share;
-        if (reported) {
+        const double exemptionBefore = exemption.left;
+        const double income = row.incomeOf(slip, exemption.left) * share;
+        if (kind == ReturnKind::Section217 && row.electionCovers()) {
+            exemption.reported += exemptionBefore - exemption.left;
             benefits += income;
             part.benefits.push_back({row.scheduleC, income, 0.0, benefitFrom(slip, rows, row)});
             continue;
@@ -156,7 +154,7 @@ bool NonResidentSlipIncome::OfSlip::leavesOut(const CFloatField &box) const
 }
 
 void NonResidentSlipIncome::of(
-    const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, double &deathBenefitExemptionLeft)
+    const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, DeathBenefitExemption &exemption)
 {
     part.leftOff = {};
     part.benefits.clear();
@@ -173,9 +171,9 @@ void NonResidentSlipIncome::of(
         return;
     const Boxes &rows = told->boxesOffTheReturn();
     if (rows.kept == Boxes::Kept::WholeSlip)
-        wholeSlip(slip, rows, kind, part, deathBenefitExemptionLeft);
+        wholeSlip(slip, rows, kind, part, exemption);
     else
-        boxByBox(slip, rows, kind, part, deathBenefitExemptionLeft);
+        boxByBox(slip, rows, kind, part, exemption);
     part.told = told;
     part.toBeTold
         = part.leftOff.any() || !part.benefits.empty() || rows.toldEveryPass || told->holdsFacts();

@@ -1065,7 +1065,7 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
     bool &reported)
 {
     NonResidentSlipIncome::OfSlip &off = t.nonResidentScratch;
-    NonResidentSlipIncome::of(slip, t.returnKind, off, t.deathBenefitExemptionLeft);
+    NonResidentSlipIncome::of(slip, t.returnKind, off, t.deathBenefitExemption);
     if (off.toBeTold) {
         // Made as long as the slip list at once, not grown again in every calculation.
         if (t.nonResidentSlips.empty())
@@ -1293,8 +1293,8 @@ void STRUCT_SLIPDATA_CALCULATION::completeTotals()
     T4A_box105_taxable += std::max(0.0, T4A_box105_code0 - 500.0) + T4A_box105_code2;
     T4A_box196_taxed = std::max(0.0, std::min(T4A_box196, T4A_box105_taxable));
     // Death benefits above the exemption are other income: one exemption for all the slips, T4A
-    // box 106 and T3 box 35 alike, of which what the return leaves off took its part first.
-    const double exemption = deathBenefitExemptionLeft;
+    // box 106 and T3 box 35 alike, less what the income the return leaves off took of it.
+    const double exemption = deathBenefitExemption.ofTheTotals();
     if (T4A_box106 - exemption > 0.0)
         T4A_box28 += T4A_box106 - exemption;
     const double leftForT3s = std::max(0.0, exemption - std::max(0.0, T4A_box106));

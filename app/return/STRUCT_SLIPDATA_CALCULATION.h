@@ -6,7 +6,6 @@
 #include "NonResidentSlipIncome.h"
 #include "PartnershipSlip.h"
 #include "ReturnKind.h"
-#include "SlipBoxOffTheReturn.h"
 
 #include <QString>
 #include <QStringList>
@@ -476,9 +475,9 @@ struct STRUCT_SLIPDATA_CALCULATION
     std::vector<NonResidentSlipIncome::Benefit> section217Benefits;
     // addSlip's own: the part of the slip it adds, whose boxes left out it reads.
     NonResidentSlipIncome::OfSlip nonResidentScratch;
-    // The one death benefit exemption of the return's slips, less what the slips the return
-    // leaves off took of it.
-    double deathBenefitExemptionLeft = SlipBoxOffTheReturn::deathBenefitExemption;
+    // The one death benefit exemption of the return's slips, less what the income the return
+    // leaves off took of it: the totals take the rest.
+    NonResidentSlipIncome::DeathBenefitExemption deathBenefitExemption;
 
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;

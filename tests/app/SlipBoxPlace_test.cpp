@@ -13,6 +13,7 @@
 #include "SlipOffTheReturn.h"
 #include "SlipWithBoxPlaces.h"
 #include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1New.h"
 
@@ -470,9 +471,13 @@ TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
 // Line 13000 takes "the total of the amounts shown in box 106 of your T4A slips and box 26 of your
 // T3 slips less any exemption to a maximum of $10,000": one exemption for all the slips, whose
 // death benefits a true non-resident's Schedule A counts as Canadian income above it all the same.
-//   T4A box 106 15,000 and a T3's death benefits 15,000: 30,000 - 10,000 = 20,000.
-//   Two T4As of 8,000: 16,000 - 10,000 = 6,000.
-//   A T4A of 4,000 and a T3's 8,000: 12,000 - 10,000 = 2,000.
+// A section 217 election reports the T4As' on Schedule C and line 13000 and leaves the T3's off;
+// the slips take the exemption in their order, the T4As' first here.
+//   T4A box 106 15,000 and a T3's death benefits 15,000: 30,000 - 10,000 = 20,000; on a section
+//     217 return the T4A's 5,000, and the T3's 15,000 off.
+//   Two T4As of 8,000: 16,000 - 10,000 = 6,000, all of it the T4As'.
+//   A T4A of 4,000 and a T3's 8,000: 12,000 - 10,000 = 2,000; the T4A's 0, and the T3's 8,000
+//     less the 6,000 left of the exemption off.
 TEST(SlipBoxPlace, the_death_benefits_of_all_slips_share_one_exemption)
 {
     struct Case
@@ -481,15 +486,16 @@ TEST(SlipBoxPlace, the_death_benefits_of_all_slips_share_one_exemption)
         std::vector<double> t4aBox106;
         double t3DeathBenefits; // box 26 and its box 35
         double line13000;
+        double t4asElected; // a section 217 return's Schedule C and line 13000
     };
     const Case cases[] = {
-        {"a T4A's and a T3's", {15000.0}, 15000.0, 20000.0},
-        {"two T4As'", {8000.0, 8000.0}, 0.0, 6000.0},
-        {"a T4A's and a T3's, each under the exemption", {4000.0}, 8000.0, 2000.0},
+        {"a T4A's and a T3's", {15000.0}, 15000.0, 20000.0, 5000.0},
+        {"two T4As'", {8000.0, 8000.0}, 0.0, 6000.0, 6000.0},
+        {"a T4A's and a T3's, each under the exemption", {4000.0}, 8000.0, 2000.0, 0.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const int province : {Province::ON, Province::NonResident}) {
+        for (const int province : {Province::ON, Province::NonResident, Province::Section217}) {
             CFamilyTaxData family {MultiProvsTaxMgrMode_File};
             IndividualTaxData &person = filerOf(family);
             startSingleReturn(person, province);
@@ -507,10 +513,16 @@ TEST(SlipBoxPlace, the_death_benefits_of_all_slips_share_one_exemption)
                 EXPECT_NEAR(t1.fld_130.value, c.line13000, cent); // line 13000
                 continue;
             }
-            EXPECT_NEAR(t1.fld_130.value, 0.0, cent);
             auto &scheduleA
                 = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
-            EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000, cent);
+            const double elected = province == Province::Section217 ? c.t4asElected : 0.0;
+            EXPECT_NEAR(t1.fld_130.value, elected, cent);
+            EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 - elected, cent);
+            if (province == Province::Section217) {
+                auto &scheduleC
+                    = dynamic_cast<TaxData_SchC &>(*person.GetFormData(Form::SCHC, false));
+                EXPECT_NEAR(scheduleC.fld_DeathBenefit.value, elected, cent);
+            }
         }
     }
 }

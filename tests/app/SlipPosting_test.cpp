@@ -12,7 +12,6 @@
 #include "STRUCT_FORMDATA_ITEM_2004.h"
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "SampleReturns.h"
-#include "SlipBoxOffTheReturn.h"
 #include "TaxData_CPT20_New.h"
 #include "TaxData_Sch11.h"
 #include "TaxData_Sch4.h"
@@ -314,8 +313,8 @@ TEST(SlipPosting, schedule_4_payer_lines_take_a_t5_as_its_rows_do_on_every_kind_
         person.CalculateStep1(false, 0);
 
         NonResidentSlipIncome::OfSlip part;
-        double deathBenefitExemption = SlipBoxOffTheReturn::deathBenefitExemption;
-        NonResidentSlipIncome::of(t5, kind.kind, part, deathBenefitExemption);
+        NonResidentSlipIncome::DeathBenefitExemption exemption;
+        NonResidentSlipIncome::of(t5, kind.kind, part, exemption);
         const double reported = part.wholeSlip ? 0.0 : 1.0;
         EXPECT_NEAR(sch4.fld_dividend_rows.row(1).amount.value, 1380.0 * reported, 0.001);
         EXPECT_NEAR(
