@@ -823,11 +823,8 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
         t936->fld_T3_box21 = s.T3_box21;
         t936->fld_T3_box30 = s.T3_box30;
     }
-    double other130 = s.T3_box26LessBox31And35 + s.T3_box22;
-    // Only the part of the T3s' box 35 death benefits above 10000 is taxable.
-    if (amountExceeds(s.T3_box35, 10000.0))
-        other130 += s.T3_box35 - 10000.0;
-    t1->fld_ws_13000.fld_ws_fromslip_130 = other130;
+    t1->fld_ws_13000.fld_ws_fromslip_130
+        = s.T3_box26LessBox31And35 + s.T3_box22 + s.T3_box35AboveExemption;
     t1->fld_ws_11500.fld_ws_115_fromOtherSlip
         = t1->fld_ws_11500.fld_ws_115_fromOtherSlip + s.T3_box31;
     t1->m_dCode53650Amount += s.T3_box26_53650;

@@ -1131,6 +1131,7 @@ void IndividualTaxData::step4WorkersBenefitAndExemptIncome(Step4State &st)
         sch6->communalMember = t1->fld_m_bCommunal.value != 0;
         sch6->maritalStatus = t1->fld_nMaritalStatus.value;
         sch6->spouseNonResident = t1->spouseNonResident();
+        sch6->oldEnough = oldEnoughForTheWorkersBenefit(*t1);
         sch6->disabilityAmountClaimed = isPositiveAmount(t1->fld_316.value);
         sch6->fld_101and104 = t1->fld_101.value + t1->fld_104.value;
         if (t1->fld_13010.value < sch6->fld_383.value)

@@ -486,7 +486,7 @@ void CrossFormChecks::t90AndSchedule6Checks()
     auto *sch6 = form<TaxData_Sch6>(Form::SCH6);
     if (!sch6)
         return;
-    if (t1.GetAge() < 19 && sch6->fld_38100.value > 0 && sch6->fld_38101.value > 0)
+    if (sch6->under19LivingAlone())
         r.insertMsg("Schedule 6 can not be claimed because you were under age 19 in the tax "
                     "year.");
     auto *sch11 = form<TaxData_Sch11>(Form::SCH11);

@@ -45,6 +45,7 @@ class T1ReturnBarcodeFixedData;
 class QTextStream;
 class QWidget;
 class ReturnListWatcher;
+class TaxData_T1New;
 class TaxData_T2209_2036;
 class TaxData_TaxNote;
 struct NetfileGenObjParamStru;
@@ -464,6 +465,9 @@ public:
     // Whether Schedule 6 may give the person something: the one question the calculation, the
     // validation and the pre-filing warnings ask.
     bool MaySchedule6Needed();
+    // Schedule 6's condition of age: 19 or older at the end of the year, or living then with a
+    // spouse or common-law partner or a child.
+    bool oldEnoughForTheWorkersBenefit(const TaxData_T1New &t1) const;
     CString GetNetfileNameWithoutSuffix();
     CString GetReturnFileNameWithoutSuffix();
     CString GetReturnStatusString(int unused);

@@ -418,10 +418,9 @@ bool IndividualTaxData::MaySchedule6Needed()
             + (spouseNet - t1->fld_ws_spouseinc.fld_5230.value)
             - (t1->fld_SpouseUUCB.value + t1->fld_spouse_RDSP_income.value);
     }
-    const bool children = m_pDepInfo && m_pDepInfo->GetDepChildrenNumberForLine305() > 0;
-    // 19 or older at the end of the year, or living with a spouse or a child.
-    if (t1->GetAge() < 19 && !spouse && !children)
+    if (!oldEnoughForTheWorkersBenefit(*t1))
         return false;
+    const bool children = m_pDepInfo && m_pDepInfo->GetDepChildrenNumberForLine305() > 0;
     const std::optional<WorkersBenefitThresholds> row = workersBenefitThresholds(
         claimant.kind, m_nProvince, FederalYear::WorkersBenefit::householdOf(spouse, children));
     if (!row)
@@ -432,6 +431,12 @@ bool IndividualTaxData::MaySchedule6Needed()
         = disabled ? row->disabledMinimumWorkingIncome : row->minimumWorkingIncome;
     const double maximum = disabled ? row->disabledMaximumNetIncome : row->maximumNetIncome;
     return amountExceeds(working, minimumWorking) && amountExceeds(maximum, netIncome);
+}
+
+bool IndividualTaxData::oldEnoughForTheWorkersBenefit(const TaxData_T1New &t1) const
+{
+    return t1.GetAge() >= 19 || t1.HasSpouse()
+        || (m_pDepInfo && m_pDepInfo->GetDepChildrenNumberForLine305() > 0);
 }
 
 // Texts

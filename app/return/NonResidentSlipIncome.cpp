@@ -41,15 +41,20 @@ bool reportedWhole(const Boxes &rows, ReturnKind kind)
     return kind == ReturnKind::Section217 && rows.electionCoversAll;
 }
 
-void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfSlip &part)
+void wholeSlip(const CTaxData_Form &slip,
+    const Boxes &rows,
+    ReturnKind kind,
+    OfSlip &part,
+    NonResidentSlipIncome::DeathBenefitExemption &exemption)
 {
     const double deducted = taxDeductedOn(slip, rows);
     const double share = rows.shareOf(slip);
     if (reportedWhole(rows, kind)) {
+        const double exemptionBefore = exemption.left;
         double income = 0.0;
         for (const Row &row : rows) {
             if (isNonZeroAmount((slip.*row.income).value) && row.holdsOn(slip)) {
-                const double gross = row.incomeOf(slip) * share;
+                const double gross = row.incomeOf(slip, exemption.left) * share;
                 part.benefits.push_back({row.scheduleC, gross, 0.0, benefitFrom(slip, rows, row)});
                 income += gross;
             }
@@ -61,6 +66,7 @@ void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, Of
             if (isNonZeroAmount(income))
                 benefit.withheld = deducted * benefit.gross / income;
         }
+        exemption.reported += exemptionBefore - exemption.left;
         return;
     }
     part.wholeSlip = true;
@@ -68,7 +74,7 @@ void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, Of
     for (const Row &row : rows) {
         if (!isNonZeroAmount((slip.*row.income).value) || !row.holdsOn(slip))
             continue;
-        const double income = row.incomeOf(slip) * share;
+        const double income = row.incomeOf(slip, exemption.left) * share;
         (row.source == Row::Source::Canadian ? part.leftOff.canadian : part.leftOff.foreign)
             += income;
     }
@@ -80,7 +86,11 @@ void wholeSlip(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, Of
 // Each row's box off a true non-resident's return; on a section 217 return the boxes the election
 // covers stay and fill their Schedule C rows. The tax deducted goes with each part of the slip's
 // income in proportion.
-void boxByBox(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfSlip &part)
+void boxByBox(const CTaxData_Form &slip,
+    const Boxes &rows,
+    ReturnKind kind,
+    OfSlip &part,
+    NonResidentSlipIncome::DeathBenefitExemption &exemption)
 {
     const double share = rows.shareOf(slip);
     double off = 0.0;
@@ -89,8 +99,10 @@ void boxByBox(const CTaxData_Form &slip, const Boxes &rows, ReturnKind kind, OfS
         const CFloatField &box = slip.*row.income;
         if (!isNonZeroAmount(box.value) || !row.holdsOn(slip))
             continue;
-        const double income = row.incomeOf(slip) * share;
+        const double exemptionBefore = exemption.left;
+        const double income = row.incomeOf(slip, exemption.left) * share;
         if (kind == ReturnKind::Section217 && row.electionCovers()) {
+            exemption.reported += exemptionBefore - exemption.left;
             benefits += income;
             part.benefits.push_back({row.scheduleC, income, 0.0, benefitFrom(slip, rows, row)});
             continue;
@@ -141,7 +153,8 @@ bool NonResidentSlipIncome::OfSlip::leavesOut(const CFloatField &box) const
     return std::find(boxesLeftOut.begin(), boxesLeftOut.end(), &box) != boxesLeftOut.end();
 }
 
-void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part)
+void NonResidentSlipIncome::of(
+    const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, DeathBenefitExemption &exemption)
 {
     part.leftOff = {};
     part.benefits.clear();
@@ -158,9 +171,9 @@ void NonResidentSlipIncome::of(const CTaxData_Form &slip, ReturnKind kind, OfSli
         return;
     const Boxes &rows = told->boxesOffTheReturn();
     if (rows.kept == Boxes::Kept::WholeSlip)
-        wholeSlip(slip, rows, kind, part);
+        wholeSlip(slip, rows, kind, part, exemption);
     else
-        boxByBox(slip, rows, kind, part);
+        boxByBox(slip, rows, kind, part, exemption);
     part.told = told;
     part.toBeTold
         = part.leftOff.any() || !part.benefits.empty() || rows.toldEveryPass || told->holdsFacts();

@@ -3,6 +3,7 @@
 #include "MathUtils.h"
 #include "NR4IncomeCodes.h"
 #include "ReturnKind.h"
+#include "SlipBoxOffTheReturn.h"
 
 #include <QString>
 
@@ -81,10 +82,22 @@ public:
         bool leavesOut(const CFloatField &box) const;
     };
 
+    // The one death benefit exemption of a return's slips, which those taken apart draw on in
+    // their order: what is left of it, and what the income a section 217 election reports took,
+    // which stays in the return's totals.
+    struct DeathBenefitExemption
+    {
+        double left = SlipBoxOffTheReturn::deathBenefitExemption;
+        double reported = 0.0;
+        // What the totals take: all but what the income left off took.
+        double ofTheTotals() const { return left + reported; }
+    };
+
     // Into slip's part: nothing for a kind of return that reports its slips whole, or a slip
     // that names no box kept off. The slip's derived amounts (Calculate02) must be up to date.
     // The part's lists keep their room from one slip to the next.
-    static void of(const CTaxData_Form &slip, ReturnKind kind, OfSlip &part);
+    static void of(
+        const CTaxData_Form &slip, ReturnKind kind, OfSlip &part, DeathBenefitExemption &exemption);
     // The return leaves every income box of the slip off, as its kind's rows say, with nothing to
     // work out slip by slip.
     static bool leftOffWhole(const CTaxData_Form &slip, ReturnKind kind);

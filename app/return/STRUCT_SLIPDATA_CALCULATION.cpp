@@ -1065,7 +1065,7 @@ int writeSummary(CString &html, const SummaryRow (&rows)[N])
     bool &reported)
 {
     NonResidentSlipIncome::OfSlip &off = t.nonResidentScratch;
-    NonResidentSlipIncome::of(slip, t.returnKind, off);
+    NonResidentSlipIncome::of(slip, t.returnKind, off, t.deathBenefitExemption);
     if (off.toBeTold) {
         // Made as long as the slip list at once, not grown again in every calculation.
         if (t.nonResidentSlips.empty())
@@ -1292,9 +1292,14 @@ void STRUCT_SLIPDATA_CALCULATION::completeTotals()
     // The 500 scholarship exemption applies once, to the total of the slips that claim it.
     T4A_box105_taxable += std::max(0.0, T4A_box105_code0 - 500.0) + T4A_box105_code2;
     T4A_box196_taxed = std::max(0.0, std::min(T4A_box196, T4A_box105_taxable));
-    // Death benefits above the 10,000 exemption are other income.
-    if (T4A_box106 - 10000.0 > 0.0)
-        T4A_box28 += T4A_box106 - 10000.0;
+    // Death benefits above the exemption are other income: one exemption for all the slips, T4A
+    // box 106 and T3 box 35 alike, less what the income the return leaves off took of it.
+    const double exemption = deathBenefitExemption.ofTheTotals();
+    if (T4A_box106 - exemption > 0.0)
+        T4A_box28 += T4A_box106 - exemption;
+    const double leftForT3s = std::max(0.0, exemption - std::max(0.0, T4A_box106));
+    if (amountExceeds(T3_box35, leftForT3s))
+        T3_box35AboveExemption = T3_box35 - leftForT3s;
 }
 
 int STRUCT_SLIPDATA_CALCULATION::getT4Count() const
@@ -1309,9 +1314,8 @@ int STRUCT_SLIPDATA_CALCULATION::getNonQPPT4Count() const
 
 int STRUCT_SLIPDATA_CALCULATION::getSlipSummary_T3(CString &html) const
 {
-    double totalIncome = T3_box26LessBox31And35 + T3_box22 + T3_box31;
-    if (amountExceeds(T3_box35, 10000.0))
-        totalIncome += T3_box35 - 10000.0;
+    const double totalIncome
+        = T3_box26LessBox31And35 + T3_box22 + T3_box31 + T3_box35AboveExemption;
     const SummaryRow rows[] = {{T3_box23, "Actual non-eligible dividend"},
         {T3_box32, "Taxable non-eligible dividend"},
         {T3_box39, "Tax credit of non-eligible dividend"},

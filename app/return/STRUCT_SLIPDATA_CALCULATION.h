@@ -86,6 +86,8 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T3_box33 = 0.0;
     double T3_box34 = 0.0;
     double T3_box35 = 0.0;
+    // The part of box 35 above what the T4As left of the death benefit exemption: line 13000's.
+    double T3_box35AboveExemption = 0.0;
     double T3_box37 = 0.0;
     double T3_box38 = 0.0;
     double T3_box39 = 0.0;
@@ -473,6 +475,9 @@ struct STRUCT_SLIPDATA_CALCULATION
     std::vector<NonResidentSlipIncome::Benefit> section217Benefits;
     // addSlip's own: the part of the slip it adds, whose boxes left out it reads.
     NonResidentSlipIncome::OfSlip nonResidentScratch;
+    // The one death benefit exemption of the return's slips, less what the income the return
+    // leaves off took of it: the totals take the rest.
+    NonResidentSlipIncome::DeathBenefitExemption deathBenefitExemption;
 
     // In the order the slips first name them; only slips with foreign amounts are counted.
     std::vector<ForeignCountrySlips> foreignCountries;

@@ -120,7 +120,7 @@ struct FederalYear
     // figures, where Quebec's tell a single parent and a couple with a dependant apart.
     struct WorkersBenefit
     {
-        enum Household { Single, SingleParent, Couple, CoupleWithDependant, HouseholdCount };
+        enum Household { Single, SingleParent, Couple, CoupleWithDependant };
         // Whom a claim is worked for, by the schedule's questions of an eligible spouse and an
         // eligible dependant.
         static constexpr Household householdOf(bool eligibleSpouse, bool eligibleDependant)
@@ -141,7 +141,13 @@ struct FederalYear
             double supplementPhaseIn = 0.0; // line 32
             double supplementThreshold = 0.0; // line 36
         };
-        std::array<Figures, HouseholdCount> households {};
+        struct Households
+        {
+            Figures single;
+            Figures singleParent;
+            Figures couple;
+            Figures coupleWithDependant;
+        } households {};
         // The disability supplement's figures every household takes: the working income it
         // starts from (line 30), its maximum (line 34) and its reduction rate (line 38), halved
         // where the eligible spouse qualifies for the disability amount too.
@@ -150,7 +156,20 @@ struct FederalYear
         double supplementPhaseOut = 0.0;
         double supplementPhaseOutBothEligible = 0.0;
 
-        constexpr const Figures &of(Household household) const { return households[household]; }
+        constexpr const Figures &of(Household household) const
+        {
+            switch (household) {
+            case Single:
+                break;
+            case SingleParent:
+                return households.singleParent;
+            case Couple:
+                return households.couple;
+            case CoupleWithDependant:
+                return households.coupleWithDependant;
+            }
+            return households.single;
+        }
         // Whether the two households' claims are worked alike.
         constexpr bool alike(Household one, Household other) const
         {

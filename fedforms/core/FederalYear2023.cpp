@@ -46,56 +46,185 @@ constexpr FederalYear FederalYear2023 = {
         .quebecBaseRate = 0.054,
         .quebecBaseMaximum = 3407.4,
     },
-    // Each household's figures: working income base, rate, maximum, adjusted net income base,
-    // reduction rate; the supplement's rate and adjusted net income base. The households are
-    // single, single parent, couple, couple with a dependant.
+    // Schedule 6 page 2's figures of each household; these sets give the three households with
+    // an eligible spouse or an eligible dependant the form's one family figure.
     .workersBenefit = {
-        .households = {{
-            {3000, 0.27, 1518, 24975, 0.15, 0.27, 35098},
-            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
-            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
-            {3000, 0.27, 2616, 28494, 0.15, 0.27, 45932},
-        }},
+        .households = {
+            .single = {
+                .workingIncomeBase = 3000,
+                .phaseInRate = 0.27,
+                .maximum = 1518,
+                .threshold = 24975,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.27,
+                .supplementThreshold = 35098,
+            },
+            .singleParent = {
+                .workingIncomeBase = 3000,
+                .phaseInRate = 0.27,
+                .maximum = 2616,
+                .threshold = 28494,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.27,
+                .supplementThreshold = 45932,
+            },
+            .couple = {
+                .workingIncomeBase = 3000,
+                .phaseInRate = 0.27,
+                .maximum = 2616,
+                .threshold = 28494,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.27,
+                .supplementThreshold = 45932,
+            },
+            .coupleWithDependant = {
+                .workingIncomeBase = 3000,
+                .phaseInRate = 0.27,
+                .maximum = 2616,
+                .threshold = 28494,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.27,
+                .supplementThreshold = 45932,
+            },
+        },
         .supplementWorkingIncomeBase = 1150,
         .maxSupplement = 784,
         .supplementPhaseOut = 0.15,
         .supplementPhaseOutBothEligible = 0.075,
     },
     .workersBenefitAlberta = {
-        .households = {{
-            {2760, 0.21, 1627, 24328, 0.15, 0.26, 35175},
-            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
-            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
-            {2760, 0.21, 2436, 30478, 0.15, 0.26, 46718},
-        }},
+        .households = {
+            .single = {
+                .workingIncomeBase = 2760,
+                .phaseInRate = 0.21,
+                .maximum = 1627,
+                .threshold = 24328,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 35175,
+            },
+            .singleParent = {
+                .workingIncomeBase = 2760,
+                .phaseInRate = 0.21,
+                .maximum = 2436,
+                .threshold = 30478,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 46718,
+            },
+            .couple = {
+                .workingIncomeBase = 2760,
+                .phaseInRate = 0.21,
+                .maximum = 2436,
+                .threshold = 30478,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 46718,
+            },
+            .coupleWithDependant = {
+                .workingIncomeBase = 2760,
+                .phaseInRate = 0.21,
+                .maximum = 2436,
+                .threshold = 30478,
+                .phaseOut = 0.15,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 46718,
+            },
+        },
         .supplementWorkingIncomeBase = 910,
         .maxSupplement = 784,
         .supplementPhaseOut = 0.15,
         .supplementPhaseOutBothEligible = 0.075,
     },
     .workersBenefitNunavut = {
-        .households = {{
-            {6000, 0.14, 1508, 24954, 0.04, 0.26, 62654},
-            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
-            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
-            {6000, 0.14, 2264, 34343, 0.08, 0.26, 62643},
-        }},
+        .households = {
+            .single = {
+                .workingIncomeBase = 6000,
+                .phaseInRate = 0.14,
+                .maximum = 1508,
+                .threshold = 24954,
+                .phaseOut = 0.04,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 62654,
+            },
+            .singleParent = {
+                .workingIncomeBase = 6000,
+                .phaseInRate = 0.14,
+                .maximum = 2264,
+                .threshold = 34343,
+                .phaseOut = 0.08,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 62643,
+            },
+            .couple = {
+                .workingIncomeBase = 6000,
+                .phaseInRate = 0.14,
+                .maximum = 2264,
+                .threshold = 34343,
+                .phaseOut = 0.08,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 62643,
+            },
+            .coupleWithDependant = {
+                .workingIncomeBase = 6000,
+                .phaseInRate = 0.14,
+                .maximum = 2264,
+                .threshold = 34343,
+                .phaseOut = 0.08,
+                .supplementPhaseIn = 0.26,
+                .supplementThreshold = 62643,
+            },
+        },
         .supplementWorkingIncomeBase = 4800,
         .maxSupplement = 871,
         .supplementPhaseOut = 0.12,
         .supplementPhaseOutBothEligible = 0.06,
     },
     // Quebec's four households each have their own figures, and the supplement of each starts
-    // to fall where its basic amount ends: the adjusted net income bases are the ends the CRA
-    // publishes for 2022 and 2024, indexed to 2023, less five times the maximum.
+    // to fall where its basic amount ends. No form prints Quebec's adjusted net income bases:
+    // they are the ends the CRA publishes for 2022 and 2024 ("Net income level where the
+    // recipient is not eligible"), indexed to 2023, less five times the maximum.
     .workersBenefitQuebec = {
-        .households = {{
-            {2400, 0.373, 3521.87, 13294.87, 0.20, 0.40, 30904.22},
-            {2400, 0.20, 1888.40, 13400.24, 0.20, 0.40, 22842.24},
-            {3600, 0.373, 5497.27, 20412.45, 0.20, 0.20, 47898.80},
-            {3600, 0.239, 3522.38, 20563.57, 0.20, 0.20, 38175.47},
-        }},
+        .households = {
+            .single = {
+                .workingIncomeBase = 2400,
+                .phaseInRate = 0.373,
+                .maximum = 3521.87,
+                .threshold = 13294.87, // 30,904.22 less 5 x 3,521.87
+                .phaseOut = 0.20,
+                .supplementPhaseIn = 0.40,
+                .supplementThreshold = 30904.22, // the CRA's 2022 end, 29,072.64, indexed by 6.3 %
+            },
+            .singleParent = {
+                .workingIncomeBase = 2400,
+                .phaseInRate = 0.20,
+                .maximum = 1888.40,
+                .threshold = 13400.24, // 22,842.24 less 5 x 1,888.40
+                .phaseOut = 0.20,
+                .supplementPhaseIn = 0.40,
+                .supplementThreshold = 22842.24, // the CRA's 2022 end, 21,488.47, indexed by 6.3 %
+            },
+            .couple = {
+                .workingIncomeBase = 3600,
+                .phaseInRate = 0.373,
+                .maximum = 5497.27,
+                .threshold = 20412.45, // 47,898.80 less 5 x 5,497.27
+                .phaseOut = 0.20,
+                .supplementPhaseIn = 0.20,
+                .supplementThreshold = 47898.80, // the CRA's 2022 end, 45,060.02, indexed by 6.3 %
+            },
+            .coupleWithDependant = {
+                .workingIncomeBase = 3600,
+                .phaseInRate = 0.239,
+                .maximum = 3522.38,
+                .threshold = 20563.57, // 38,175.47 less 5 x 3,522.38
+                .phaseOut = 0.20,
+                .supplementPhaseIn = 0.20,
+                .supplementThreshold = 38175.47, // the CRA's 2022 end, 35,912.95, indexed by 6.3 %
+            },
+        },
         .supplementWorkingIncomeBase = 1200,
+        // 2022's 740.04 by Quebec's indexation of 6.44 % (2024's 827.72 less 5.08 %).
         .maxSupplement = 787.70,
         .supplementPhaseOut = 0.20,
         .supplementPhaseOutBothEligible = 0.10,

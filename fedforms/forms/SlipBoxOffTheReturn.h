@@ -24,7 +24,8 @@ struct SlipBoxOffTheReturn
         AsGiven,
         // The taxable half of a capital gain.
         Half,
-        // Death benefits are income above the first 10,000.
+        // Death benefits are income above the one exemption of at most 10,000 that all the
+        // slips of the return share.
         AboveDeathBenefitExemption,
         // A box of income or deductions: its deductions are no income.
         WhenPositive,
@@ -52,7 +53,8 @@ struct SlipBoxOffTheReturn
     {
         return !check || (slip.*check).IsChecked() == checkTicked;
     }
-    double incomeOf(const CTaxData_Form &slip) const
+    // exemptionLeft: what is left of the death benefit exemption, which the box takes its part of.
+    double incomeOf(const CTaxData_Form &slip, double &exemptionLeft) const
     {
         double amount = (slip.*income).value;
         if (exempt)
@@ -62,8 +64,11 @@ struct SlipBoxOffTheReturn
             return amount;
         case Counts::Half:
             return 0.5 * amount;
-        case Counts::AboveDeathBenefitExemption:
-            return std::max(0.0, amount - deathBenefitExemption);
+        case Counts::AboveDeathBenefitExemption: {
+            const double taken = std::clamp(amount, 0.0, exemptionLeft);
+            exemptionLeft -= taken;
+            return std::max(0.0, amount - taken);
+        }
         case Counts::WhenPositive:
             return std::max(0.0, amount);
         }

@@ -299,7 +299,13 @@ bool TaxData_Sch6::canClaimTheBenefit() const
     const bool studentWithoutDependant
         = fld_student_13weeks.value == kYes && fld_38100.value == kNo;
     return RefundableCreditRules::mayClaim(RefundableCreditRules::Credit::WorkersBenefit, claimant)
-        && !studentWithoutDependant && fld_inprison.value != kYes && fld_officer.value != kYes;
+        && !studentWithoutDependant && !under19LivingAlone() && fld_inprison.value != kYes
+        && fld_officer.value != kYes;
+}
+
+bool TaxData_Sch6::under19LivingAlone() const
+{
+    return !oldEnough && fld_38100.value != kYes && fld_38101.value != kYes;
 }
 
 CString TaxData_Sch6::benefitRefused() const

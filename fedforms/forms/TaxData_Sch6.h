@@ -33,9 +33,12 @@ public:
     bool holdsPersonsEntries() const;
     // Whether the family figures apply: an eligible spouse or an eligible dependant answered yes.
     bool hasEligibleSpouseOrDependant() const;
-    // Whether the answers allow the benefit: resident in Canada, and neither a full-time student
-    // without an eligible dependant, nor confined to a prison, nor an officer of another country.
+    // Whether the answers allow the benefit: resident in Canada, 19 or older or living with a
+    // spouse or a child, and neither a full-time student without an eligible dependant, nor
+    // confined to a prison, nor an officer of another country.
     bool canClaimTheBenefit() const;
+    // Under 19 at the end of the year with neither a spouse nor a child living with the person.
+    bool under19LivingAlone() const;
     // Why line 45300 gives nothing to one who claims the benefit, in the words of line 28, the
     // basic CWB; empty while the person may claim it or answers "No" to the basic CWB.
     CString benefitRefused() const;
@@ -161,6 +164,9 @@ public:
     int maritalStatus = -1;
     bool spouseNonResident = false;
     bool communalMember = false;
+    // 19 or older at the end of the year, or living then with a spouse or common-law partner or
+    // a child, as the dependants say; an eligible spouse or dependant answered says it too.
+    bool oldEnough = true;
     // Who may claim the benefit at all is the rules' question.
     RefundableCreditRules::Claimant claimant;
     double taxExemptCapLine4 = 0.0;

@@ -1411,6 +1411,57 @@ TEST(CFamilyTaxDataWorkersBenefit, a_resident_of_quebec_gets_the_benefit_by_queb
     EXPECT_NEAR(amountOf(t1, "fld_484"), 2834.80, cent);
 }
 
+// Schedule 6 is for one 19 or older at the end of the year, or living then with a spouse or
+// common-law partner or a child. A Manitoban without a spouse, with a T4 of 14,000 and 500
+// withheld and nothing else, owes no tax (14,000 is below both basic personal amounts of 15,000)
+// and has MB479's personal tax credit of 195 less 1 % of 14,000, 55 on line 47900; the person
+// adds and answers Schedule 6:
+//   19 at the end of 2023 (born 2004): (14,000 - 3,000) x 27 % = 2,970, capped at the single
+//     1,518 (line 21); net income 14,000 is below 24,975: line 45300 1,518, refund 2,073.
+//   18 (born 2005) without a child: no benefit on line 42 or line 45300: refund 555.
+//   18 with an eligible dependant, a child living with the person: the family figures, 2,970
+//     capped at 2,616, below 28,494: line 45300 2,616, refund 3,171.
+TEST(CFamilyTaxDataWorkersBenefit, one_under_19_living_alone_gets_no_benefit)
+{
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    const struct
+    {
+        const char *name;
+        QDate born;
+        bool eligibleDependant;
+        double line42; // Schedule 6 line 42
+        double refund; // line 48400
+    } rows[] = {
+        {"19 at the end of the year", QDate(2004, 6, 1), false, 1518.0, 2073.0},
+        {"18, living alone", QDate(2005, 6, 1), false, 0.0, 555.0},
+        {"18, with a child", QDate(2005, 6, 1), true, 2616.0, 3171.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = personOf(family, false);
+        startSingleReturn(*filer, Province::MB, "Ann", row.born);
+        setAmount(addT4(*filer, 14000.0, 0.0, 0.0, Province::MB), "box_22", 500.0);
+        // As the add-form dialog makes it, answered on its page.
+        ASSERT_NE(family.NewFormDataItem(Form::SCH6, 0, true, 0, true), nullptr);
+        answerSchedule6(family);
+        CTaxData_Form *sch6 = filer->GetFormData(Form::SCH6, false);
+        if (row.eligibleDependant)
+            dynamic_cast<CIntField &>(*sch6->FindField("fld_38100")) = 0;
+        family.takeFormAsPersons(sch6);
+        family.Calculate(-1, nullptr);
+
+        CTaxData_Form *t1 = filer->GetFormData(Form::T1, false);
+        EXPECT_NEAR(amountOf(sch6, "fld_WITB"), row.line42, cent);
+        EXPECT_NEAR(amountOf(t1, "fld_453"), row.line42, cent); // line 45300
+        EXPECT_NEAR(amountOf(t1, "fld_484"), row.refund, cent);
+        // The check says why, where the benefit is refused.
+        EXPECT_EQ(returnValidationTexts(family).join('\n').contains(
+                      "Schedule 6 can not be claimed because you were under age 19"),
+            isZeroAmount(row.line42));
+    }
+}
+
 // A T4's employment income, CPP contributions, EI premiums and tax deducted (boxes 14, 16, 18
 // and 22).
 struct T4Boxes

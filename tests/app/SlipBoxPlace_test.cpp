@@ -13,6 +13,7 @@
 #include "SlipOffTheReturn.h"
 #include "SlipWithBoxPlaces.h"
 #include "TaxData_SchA_B.h"
+#include "TaxData_SchC.h"
 #include "TaxData_Slip_T5013.h"
 #include "TaxData_T1New.h"
 
@@ -301,12 +302,13 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                 // parts have raised its total.
                 double canadian = 0.0;
                 double foreign = 0.0;
+                double exemptionLeft = SlipBoxOffTheReturn::deathBenefitExemption;
                 for (const SlipBoxOffTheReturn &keptRow : off) {
                     const bool thisBox = off.kept == SlipBoxesOffTheReturn::Kept::WholeSlip
                         || keptRow.income == row.box;
                     if (!isOff || !thisBox || !keptRow.holdsOn(slip))
                         continue;
-                    const double income = keptRow.incomeOf(slip) * off.shareOf(slip);
+                    const double income = keptRow.incomeOf(slip, exemptionLeft) * off.shareOf(slip);
                     (keptRow.source == SlipBoxOffTheReturn::Source::Canadian ? canadian : foreign)
                         += income;
                 }
@@ -462,6 +464,65 @@ TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
             auto &scheduleA
                 = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
             EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 + c.line11500, cent);
+        }
+    }
+}
+
+// Line 13000 takes "the total of the amounts shown in box 106 of your T4A slips and box 26 of your
+// T3 slips less any exemption to a maximum of $10,000": one exemption for all the slips, whose
+// death benefits a true non-resident's Schedule A counts as Canadian income above it all the same.
+// A section 217 election reports the T4As' on Schedule C and line 13000 and leaves the T3's off;
+// the slips take the exemption in their order, the T4As' first here.
+//   T4A box 106 15,000 and a T3's death benefits 15,000: 30,000 - 10,000 = 20,000; on a section
+//     217 return the T4A's 5,000, and the T3's 15,000 off.
+//   Two T4As of 8,000: 16,000 - 10,000 = 6,000, all of it the T4As'.
+//   A T4A of 4,000 and a T3's 8,000: 12,000 - 10,000 = 2,000; the T4A's 0, and the T3's 8,000
+//     less the 6,000 left of the exemption off.
+TEST(SlipBoxPlace, the_death_benefits_of_all_slips_share_one_exemption)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<double> t4aBox106;
+        double t3DeathBenefits; // box 26 and its box 35
+        double line13000;
+        double t4asElected; // a section 217 return's Schedule C and line 13000
+    };
+    const Case cases[] = {
+        {"a T4A's and a T3's", {15000.0}, 15000.0, 20000.0, 5000.0},
+        {"two T4As'", {8000.0, 8000.0}, 0.0, 6000.0, 6000.0},
+        {"a T4A's and a T3's, each under the exemption", {4000.0}, 8000.0, 2000.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int province : {Province::ON, Province::NonResident, Province::Section217}) {
+            CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+            IndividualTaxData &person = filerOf(family);
+            startSingleReturn(person, province);
+            for (const double box106 : c.t4aBox106)
+                ASSERT_TRUE(setAmount(&addSlip(person, Slip::T4A), "box_106", box106));
+            if (isNonZeroAmount(c.t3DeathBenefits)) {
+                CTaxData_Form &t3 = addSlip(person, Slip::T3);
+                ASSERT_TRUE(setAmount(&t3, "box_26", c.t3DeathBenefits));
+                ASSERT_TRUE(setAmount(&t3, "box_35", c.t3DeathBenefits));
+            }
+            family.Calculate(-1, nullptr);
+
+            TaxData_T1New &t1 = t1Of(person);
+            if (province == Province::ON) {
+                EXPECT_NEAR(t1.fld_130.value, c.line13000, cent); // line 13000
+                continue;
+            }
+            auto &scheduleA
+                = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
+            const double elected = province == Province::Section217 ? c.t4asElected : 0.0;
+            EXPECT_NEAR(t1.fld_130.value, elected, cent);
+            EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 - elected, cent);
+            if (province == Province::Section217) {
+                auto &scheduleC
+                    = dynamic_cast<TaxData_SchC &>(*person.GetFormData(Form::SCHC, false));
+                EXPECT_NEAR(scheduleC.fld_DeathBenefit.value, elected, cent);
+            }
         }
     }
 }

@@ -313,7 +313,8 @@ TEST(SlipPosting, schedule_4_payer_lines_take_a_t5_as_its_rows_do_on_every_kind_
         person.CalculateStep1(false, 0);
 
         NonResidentSlipIncome::OfSlip part;
-        NonResidentSlipIncome::of(t5, kind.kind, part);
+        NonResidentSlipIncome::DeathBenefitExemption exemption;
+        NonResidentSlipIncome::of(t5, kind.kind, part, exemption);
         const double reported = part.wholeSlip ? 0.0 : 1.0;
         EXPECT_NEAR(sch4.fld_dividend_rows.row(1).amount.value, 1380.0 * reported, 0.001);
         EXPECT_NEAR(

@@ -151,21 +151,17 @@ def provincial_figure(code, name):
     return float(found.group(1))
 
 
-# A household's figures of a set of Canada workers benefit amounts, in
-# FederalYear::WorkersBenefit::Figures' order, and the households in its order.
-_WORKERS_BENEFIT_HOUSEHOLD = (
-    'workingIncomeBase phaseInRate maximum threshold phaseOut supplementPhaseIn '
-    'supplementThreshold').split()
+# The households of a set of Canada workers benefit figures, by the row's names: the single
+# person's first, whose figure a caption gives last ("If not, ...").
 HOUSEHOLDS = ('single', 'singleParent', 'couple', 'coupleWithDependant')
 
 
 def workers_benefit(name):
     """One of the federal row's sets of workers benefit figures ('workersBenefit',
     'workersBenefitAlberta', 'workersBenefitNunavut', 'workersBenefitQuebec'): the supplement's
-    figures by their names, and each household's under its name in HOUSEHOLDS."""
+    figures by their names, and each household's figures under its name."""
     cwb = dict(FEDERAL[name])
-    for household, figures in zip(HOUSEHOLDS, array_items(cwb.pop('households'))):
-        cwb[household] = dict(zip(_WORKERS_BENEFIT_HOUSEHOLD, figures))
+    cwb.update(cwb.pop('households'))
     return cwb
 
 
