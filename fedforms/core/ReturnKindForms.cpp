@@ -60,6 +60,25 @@ constexpr Listed listed(Filing filing)
 constexpr Listed kFiled = listed(F);
 constexpr Listed kRefused = listed(R);
 
+// Each kind's filing of every form id the table reaches, for a question asked many times a pass.
+constexpr ENUMTYPE_FORM kIdsReached = [] {
+    ENUMTYPE_FORM last = 0;
+    for (const ReturnKindForms::Row &row : kRows)
+        last = row.form > last ? row.form : last;
+    return last + 1;
+}();
+using ById = std::array<std::array<Filing, kIdsReached>, ReturnKinds::Count>;
+constexpr ById kById = [] {
+    ById filings {};
+    for (std::size_t k = 0; k < ReturnKinds::Count; ++k) {
+        for (Filing &filing : filings[k])
+            filing = O;
+        for (const ReturnKindForms::Row &row : kRows)
+            filings[k][row.form] = row.of(static_cast<ReturnKind>(k));
+    }
+    return filings;
+}();
+
 } // namespace
 
 ReturnKindForms::Rows ReturnKindForms::rows()
@@ -69,11 +88,9 @@ ReturnKindForms::Rows ReturnKindForms::rows()
 
 ReturnKindForms::Filing ReturnKindForms::filing(ReturnKind kind, ENUMTYPE_FORM form)
 {
-    for (const Row &row : kRows) {
-        if (row.form == form)
-            return row.of(kind);
-    }
-    return Filing::Open;
+    if (form < 0 || form >= kIdsReached)
+        return Filing::Open;
+    return kById[static_cast<std::size_t>(kind)][static_cast<std::size_t>(form)];
 }
 
 ReturnKindForms::Forms ReturnKindForms::filedBy(ReturnKind kind)

@@ -47,9 +47,16 @@ int TaxData_T1206New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner
 
 void TaxData_T1206New::fileWith(ReturnKind kind)
 {
+    const bool toldAnother = kind != m_returnKind;
     m_returnKind = kind;
-    if (!keptOff())
+    if (!keptOff()) {
+        m_linesNil = false;
         return;
+    }
+    // Nothing works the lines of a form kept off: once nil they stay so.
+    if (m_linesNil && !toldAnother)
+        return;
+    m_linesNil = true;
     // What the person entered stays for a return of another kind; what the form works, and the
     // net income the return hands it, is nil.
     for (CField *field : fields()) {

@@ -47,6 +47,7 @@ private:
 
     // Not stored: what fileWith told.
     ReturnKind m_returnKind = ReturnKind::ResidentAllYear;
+    bool m_linesNil = false;
 
 public:
     CFloatField fld_A {this, "fld_A"};

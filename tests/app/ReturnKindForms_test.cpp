@@ -144,3 +144,24 @@ TEST(ReturnKindForms, only_a_resident_at_the_end_of_the_year_takes_the_tax_on_sp
 }
 
 } // namespace
+
+// Told a kind that keeps T1206 off, then the kind again of a resident all year: a departure date
+// typed and emptied again gives the return its tax on split income back, 33 % of 1,000 on line
+// 40424.
+TEST(ReturnKindForms, a_form_kept_off_counts_again_once_the_kind_takes_it)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = filerOf(family);
+    startSingleReturn(person, Province::ON);
+    TaxData_T1New &t1 = KindOfReturn::t1Of(person);
+    t1.fld_DODepart = QDate(2023, 7, 1);
+    auto *t1206 = dynamic_cast<TaxData_T1206New *>(addedByThePerson(person, Form::T1206));
+    ASSERT_TRUE(t1206);
+    t1206->fld_other_split_income = 1000.0;
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1.fld_40424.value, 0.0, 0.005);
+    t1.fld_DODepart = QDate();
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1.fld_40424.value, 330.0, 0.005);
+    EXPECT_TRUE(t1206->refusedLine().IsEmpty());
+}
