@@ -260,6 +260,10 @@ void IndividualTaxData::_calculateForT1159Purpose()
     m_recordsCorrected = true;
     for (STRUCT_NOTEDATA_ITEM_2004 *entry : m_noteList)
         entry->data->Calculate02();
+    // Its rents are all a section 216 return reports: the kind's table takes off what it refuses
+    // here too, and tells the forms whose amounts it keeps off.
+    takeFormsRuledOut(RuledOutBy::Jurisdiction);
+    tellFormsTheirKind();
 
     // The statements calculate first: the return's rents are their totals, line 8299 as the
     // statement has it and the filer's share of the net, line 9946, as on a T1, with the share of
@@ -495,6 +499,21 @@ bool IndividualTaxData::_isResidentInCanada()
     return ReturnKinds::residentInCanada(returnKind());
 }
 
+void IndividualTaxData::tellFormsTheirKind()
+{
+    const ReturnKind kind = returnKind();
+    forEachForm<TaxData_T2209_2036>(
+        Form::T2209, [kind](TaxData_T2209_2036 *form) { form->fileWith(kind); });
+    if (auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206))
+        t1206->fileWith(kind);
+}
+
+TaxData_T1206New *IndividualTaxData::splitIncomeForm()
+{
+    auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    return t1206 && !t1206->keptOff() ? t1206 : nullptr;
+}
+
 int IndividualTaxData::CalculateT2209Adjust15Percent()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -502,9 +521,7 @@ int IndividualTaxData::CalculateT2209Adjust15Percent()
         return 0;
     CFloatField &unused = t1->fld_ws_23200.fld_ws_232_unusedForeignNonBusiTax;
     unused = 0.0;
-    const ReturnKind kind = returnKind();
-    forEachForm<TaxData_T2209_2036>(Form::T2209, [&unused, kind](TaxData_T2209_2036 *form) {
-        form->fileWith(kind);
+    forEachForm<TaxData_T2209_2036>(Form::T2209, [&unused](TaxData_T2209_2036 *form) {
         form->Adjust15Percent();
         unused = unused.value + form->excessForeignTax;
     });
@@ -516,7 +533,7 @@ int IndividualTaxData::CalculateT2209FedPart()
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t1)
         return 0;
-    auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    TaxData_T1206New *t1206 = splitIncomeForm();
     auto *t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
     const DataWST1F25600 &ws256 = t1->fld_ws_25600;

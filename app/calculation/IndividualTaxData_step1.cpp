@@ -672,6 +672,7 @@ void IndividualTaxData::step1JurisdictionSchedulesAndSlipTotals(Step1State &st)
     for (const ENUMTYPE_FORM form : ReturnKindForms::filedBy(returnKind()))
         callForForm(form);
     takeFormsRuledOut(RuledOutBy::Jurisdiction);
+    tellFormsTheirKind();
 
     // Only the calculation writes between two calculations; what came in from outside since the
     // last correction is corrected once.

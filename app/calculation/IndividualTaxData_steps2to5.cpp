@@ -503,7 +503,7 @@ void IndividualTaxData::step2SplitIncomeAndOtherDeductions(Step2State &st)
     auto &sch7 = st.sch7;
 
     // 19. T1206: split income.
-    auto *t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    TaxData_T1206New *t1206 = splitIncomeForm();
     if (t1206) {
         t1206->fld_NetInc = t1->fld_236.value;
         t1206->fld_F316Sch1 = t1->fld_316.value;
@@ -730,7 +730,7 @@ int IndividualTaxData::_calculateStep3()
             sch11->fld_TaxInc = t1->fld_after_basetax.value / CurrentFederalYear.creditRate();
         else
             sch11->fld_TaxInc = t1->fld_260.value;
-        if (formOf<TaxData_T1206New>(*this, Form::T1206))
+        if (splitIncomeForm())
             sch11->fld_TaxInc = sch11->fld_TaxInc.value + t1->m_dSplitIncomeTaxable;
         double credits = 0.0;
         for (const CFloatField *line : {&t1->fld_300,
@@ -1174,7 +1174,7 @@ int IndividualTaxData::_calculateStep4()
         return 0;
     sch3 = formOf<CTaxData_Schedule_3>(*this, Form::SCH3);
     sch5 = formOf<TaxData_Sch5>(*this, Form::SCH5);
-    t1206 = formOf<TaxData_T1206New>(*this, Form::T1206);
+    t1206 = splitIncomeForm();
     t691 = formOf<TaxData_T691New>(*this, Form::T691);
 
     // The coupled exchange that follows the step tells of the spouse's claims.
@@ -1213,7 +1213,7 @@ void IndividualTaxData::step5ProvincesCreditsAndBalance(Step5State &st)
         formOf<TaxData_Sch2>(*this, Form::SCH2),
         formOf<CTaxData_Schedule_3>(*this, Form::SCH3),
         formOf<TaxData_Sch9>(*this, Form::SCH9),
-        formOf<TaxData_T1206New>(*this, Form::T1206),
+        splitIncomeForm(),
         t2209List,
         formOf<TaxData_T691New>(*this, Form::T691),
         formOf<CTaxData_T1219>(*this, Form::T1219),

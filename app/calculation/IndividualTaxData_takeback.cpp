@@ -104,25 +104,25 @@ int IndividualTaxData::takeFormsRuledOut(RuledOutBy cause)
     // Unlike the take back above, these go whoever added them, the stored flag unasked: each
     // states what the return is not, and its figures would still enter it.
     // Asked on every pass: the kind's are listed once for all returns, the plan's is one form.
-    ReturnKindForms::Forms ruledOut;
-    if (cause == RuledOutBy::Jurisdiction) {
-        ruledOut = ReturnKindForms::refusedBy(returnKind());
-    } else {
-        // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
-        // plan the return pays into leaves the other one nothing to work out.
-        auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
-        const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
-        if (planKind == 2)
-            ruledOut.ids[ruledOut.count++] = Form::SCH8_14;
-        else if (planKind == 1)
-            ruledOut.ids[ruledOut.count++] = Form::RC381;
-    }
-    int removed = 0;
-    for (const ENUMTYPE_FORM formId : ruledOut) {
-        if (CTaxData_Form *form = GetFormData(formId, false)) {
+    const auto takeOff = [this](ENUMTYPE_FORM formId) {
+        CTaxData_Form *form = GetFormData(formId, false);
+        if (form)
             RemoveFormData(form, true);
-            ++removed;
-        }
+        return form ? 1 : 0;
+    };
+    int removed = 0;
+    if (cause == RuledOutBy::Jurisdiction) {
+        for (const ENUMTYPE_FORM formId : ReturnKindForms::refusedBy(returnKind()))
+            removed += takeOff(formId);
+        return removed;
     }
+    // Schedule 8 works out CPP contributions alone, RC381 CPP and QPP together: the pension
+    // plan the return pays into leaves the other one nothing to work out.
+    auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
+    const int planKind = t1 ? t1->m_nPensionPlanKind : 0;
+    if (planKind == 2)
+        removed += takeOff(Form::SCH8_14);
+    else if (planKind == 1)
+        removed += takeOff(Form::RC381);
     return removed;
 }

@@ -350,7 +350,7 @@ void CrossFormChecks::provincialChecks()
         form<TaxData_Sch9>(Form::SCH9),
         form<TaxData_Sch11>(Form::SCH11),
         form<TaxData_T691New>(Form::T691),
-        form<TaxData_T1206New>(Form::T1206));
+        p.splitIncomeForm());
 }
 
 void CrossFormChecks::capitalAndInvestmentChecks()
@@ -654,7 +654,8 @@ void CrossFormChecks::pensionSplitAndSplitIncomeChecks()
             r.insertMsg("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 "
                         "of form T1032.");
     }
-    if (auto *t1206 = form<TaxData_T1206New>(Form::T1206)) {
+    // A T1206 the return takes nothing of says so itself, and asks nothing of the T1.
+    if (auto *t1206 = p.splitIncomeForm()) {
         if (isNonZeroAmount(t1206->fld_6835.value)
             && amountExceeds(t1206->fld_6835.value, t1.fld_12000.value))
             r.insertMsg("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");

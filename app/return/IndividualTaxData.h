@@ -45,6 +45,7 @@ class T1ReturnBarcodeFixedData;
 class QTextStream;
 class QWidget;
 class ReturnListWatcher;
+class TaxData_T1206New;
 class TaxData_T1New;
 class TaxData_T2209_2036;
 class TaxData_TaxNote;
@@ -571,6 +572,11 @@ public:
     // province is allocated to no jurisdiction; empty when there is none.
     CString _unallocatedNonResidentEmployment();
     bool _isProvInvolvedinMJ(ENUMTYPE_PROVINCE province);
+    // The forms whose amounts the kind of return may keep off are told the kind, before the
+    // calculation reads them.
+    void tellFormsTheirKind();
+    // The T1206 whose amounts the return takes: none where the kind of return keeps them off.
+    TaxData_T1206New *splitIncomeForm();
     int CalculateT2209Adjust15Percent();
     int CalculateT2209FedPart();
     int CalculateT2209FromFedToProv();

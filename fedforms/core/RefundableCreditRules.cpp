@@ -196,26 +196,6 @@ const char *conditionWords(Condition condition)
     return "";
 }
 
-const char *kindWords(Kind kind)
-{
-    switch (kind) {
-    case Kind::Immigrant:
-        return "you became a resident of Canada during the year";
-    case Kind::Emigrant:
-        return "you left Canada during the year";
-    case Kind::NonResident:
-        return "this is a non-resident's return";
-    case Kind::Section216:
-        return "this is a section 216 return";
-    case Kind::Section217:
-        return "this is a non-resident's return under section 217";
-    case Kind::ResidentAllYear:
-    case Kind::DeemedResident:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 const std::array<RefundableCreditRules::Rule, RefundableCreditRules::Credits> &
@@ -276,7 +256,7 @@ QStringList reasonsNot(
 {
     QStringList reasons;
     if (!r.kinds[static_cast<std::size_t>(claimant.kind)])
-        reasons << QString::fromUtf8(kindWords(claimant.kind));
+        reasons << QString::fromUtf8(ReturnKinds::whatItIs(claimant.kind));
     if (tooYoung(r, claimant.ageAtYearEnd) || tooOld(r, claimant.ageAtYearEnd))
         reasons << QStringLiteral("you were %1 at the end of %2")
                        .arg(claimant.ageAtYearEnd)

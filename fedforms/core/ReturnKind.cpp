@@ -42,9 +42,24 @@ bool employmentEarnedWhereWorked(ReturnKind kind)
     return !residentInCanada(kind);
 }
 
-bool claimsForeignTaxCredit(ReturnKind kind)
+const char *whatItIs(ReturnKind kind)
 {
-    return residentInCanada(kind);
+    switch (kind) {
+    case ReturnKind::Immigrant:
+        return "you became a resident of Canada during the year";
+    case ReturnKind::Emigrant:
+        return "you left Canada during the year";
+    case ReturnKind::NonResident:
+        return "this is a non-resident's return";
+    case ReturnKind::Section216:
+        return "this is a section 216 return";
+    case ReturnKind::Section217:
+        return "this is a non-resident's return under section 217";
+    case ReturnKind::ResidentAllYear:
+    case ReturnKind::DeemedResident:
+        break;
+    }
+    return "";
 }
 
 bool residentAfterTheYear(ReturnKind kind)

@@ -35,9 +35,10 @@ bool residentInAProvince(ReturnKind kind);
 // Employment income is earned in the province where its duties were performed only for a person
 // not resident in Canada (Regulation 2602); one resident in Canada earns it where they reside.
 bool employmentEarnedWhereWorked(ReturnKind kind);
-// The foreign tax credit is for a person resident in Canada at some time in the year
-// (s. 126(1)).
-bool claimsForeignTaxCredit(ReturnKind kind);
+// What a return of the kind is, in the words a refusal gives for it ("this is a non-resident's
+// return"); empty for a resident's return all year and a deemed resident's, which no form or line
+// refuses for their kind.
+const char *whatItIs(ReturnKind kind);
 // Resident in Canada after the year, when the benefits its return sets are paid (from the July
 // after it): resident at its end, not one who left during it.
 bool residentAfterTheYear(ReturnKind kind);

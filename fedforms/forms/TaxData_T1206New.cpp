@@ -4,8 +4,12 @@
 #include "TaxForm_T1206New_tab2.h"
 #include "TaxForm_T1206New_tab3.h"
 
+#include "CRateField.h"
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "ReturnKindForms.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -41,8 +45,54 @@ int TaxData_T1206New::getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner
     return 1;
 }
 
+void TaxData_T1206New::fileWith(ReturnKind kind)
+{
+    const bool toldAnother = kind != m_returnKind;
+    m_returnKind = kind;
+    if (!keptOff()) {
+        m_linesNil = false;
+        return;
+    }
+    // Nothing works the lines of a form kept off: once nil they stay so.
+    if (m_linesNil && !toldAnother)
+        return;
+    m_linesNil = true;
+    // What the person entered stays for a return of another kind; what the form works, and the
+    // net income the return hands it, is nil.
+    for (CField *field : fields()) {
+        if (auto *amount = dynamic_cast<CFloatField *>(field); amount && amount->IsCalc())
+            *amount = 0.0;
+    }
+    fld_NetInc = 0.0;
+}
+
+bool TaxData_T1206New::keptOff() const
+{
+    return ReturnKindForms::filing(m_returnKind, Form::T1206) == ReturnKindForms::Filing::KeepsOff;
+}
+
+CString TaxData_T1206New::whyKeptOff(ReturnKind kind)
+{
+    if (ReturnKindForms::filing(kind, Form::T1206) != ReturnKindForms::Filing::KeepsOff)
+        return CString();
+    return QCoreApplication::translate("CTaxData_Form",
+        "You do not file Form T1206 (tax on split income): it is for a person resident in Canada "
+        "at the end of the year, and %1, so the return takes none of its amounts.")
+        .arg(QString::fromLatin1(ReturnKinds::whatItIs(kind)));
+}
+
+void TaxData_T1206New::Warning(std::list<CString> &messages)
+{
+    const CString why = refusedLine();
+    if (!why.IsEmpty())
+        messages.push_back(why);
+}
+
 void TaxData_T1206New::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
+    // A form the return takes nothing of files no line.
+    if (keptOff())
+        return;
     NETFILE_DOLLAR_FIELD_Func(68330, fld_6835, param);
     NETFILE_DOLLAR_FIELD_Func(68340, fld_6834, param);
     NETFILE_DOLLAR_FIELD_Func(68360, fld_6836, param);

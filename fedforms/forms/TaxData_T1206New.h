@@ -5,6 +5,7 @@
 #include "CRateField.h"
 #include "CTaxData_Form.h"
 #include "FederalYear.h"
+#include "ReturnKind.h"
 
 // T1206: tax on split income.
 class TaxData_T1206New : public CTaxData_Form
@@ -17,6 +18,13 @@ public:
 
     int getUIPages(std::list<BaseTaxPage *> &pages, QWidget *owner) override;
     void WriteNetfile(unsigned char purpose, NetfileGenObjParamStru &param) override;
+    void Warning(std::list<CString> &messages) override;
+    CString refusedLine() const override { return whyKeptOff(m_returnKind); }
+
+    // The kind of the return the form is filed with, told before each calculation: a kind the
+    // tax on split income is not for takes none of its amounts, and its lines are at 0.
+    void fileWith(ReturnKind kind);
+    bool keptOff() const;
 
     // Lines 1 to 22 and the provincial lines 31 to 33B; runs before the federal tax.
     int CalculateTOSI();
@@ -33,6 +41,15 @@ public:
     // table.
     static ProvincialRates ratesOf(int jurisdiction);
 
+private:
+    // Why a return of this kind takes none of the form's amounts; empty where it takes them.
+    static CString whyKeptOff(ReturnKind kind);
+
+    // Not stored: what fileWith told.
+    ReturnKind m_returnKind = ReturnKind::ResidentAllYear;
+    bool m_linesNil = false;
+
+public:
     CFloatField fld_A {this, "fld_A"};
     CFloatField fld_B {this, "fld_B"};
     CFloatField fld_C {this, "fld_C"};

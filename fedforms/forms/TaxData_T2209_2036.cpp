@@ -7,10 +7,12 @@
 #include "MathUtils.h"
 #include "NetfileWriters.h"
 #include "ReturnKind.h"
+#include "ReturnKindForms.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -278,24 +280,27 @@ int TaxData_T2209_2036::Validate(unsigned char, std::list<CString> &messages)
     return int(messages.size() - before);
 }
 
+bool TaxData_T2209_2036::creditRefused(ReturnKind kind)
+{
+    return ReturnKindForms::filing(kind, Form::T2209.id) == ReturnKindForms::Filing::KeepsOff;
+}
+
 CString TaxData_T2209_2036::whyNotCredited(ReturnKind kind)
 {
-    using Kind = ReturnKind;
-    if (ReturnKinds::claimsForeignTaxCredit(kind))
+    if (!creditRefused(kind))
         return CString();
-    // Made once: every pass of a non-resident's calculation asks.
-    const auto sentence = [](const char *why) {
-        return CString::asprintf("You cannot claim the federal foreign tax credit (line 40500): it "
-                                 "is for a person resident in Canada at some time in the year, and "
-                                 "%s, so line 40500 gives nothing.",
-            why);
-    };
-    static const CString section217 = sentence("this is a non-resident's return under section 217");
-    static const CString section216 = sentence("this is a section 216 return");
-    static const CString nonResident = sentence("this is a non-resident's return");
-    return kind == Kind::Section217 ? section217
-        : kind == Kind::Section216  ? section216
-                                    : nonResident;
+    // Made once a kind: every pass of a non-resident's calculation asks.
+    static const std::array<CString, ReturnKinds::Count> sentences = [] {
+        std::array<CString, ReturnKinds::Count> made;
+        for (std::size_t k = 0; k < ReturnKinds::Count; ++k)
+            made[k] = CString::asprintf(
+                "You cannot claim the federal foreign tax credit (line 40500): it is for a person "
+                "resident in Canada at some time in the year, and %s, so line 40500 gives "
+                "nothing.",
+                ReturnKinds::whatItIs(static_cast<ReturnKind>(k)));
+        return made;
+    }();
+    return sentences[static_cast<std::size_t>(kind)];
 }
 
 double TaxData_T2209_2036::creditToTheT1() const

@@ -149,12 +149,12 @@ public:
     static constexpr int kBarcodeCountries = 3;
 
 private:
-    // Why a return of this kind gives no foreign tax credit; empty where it may claim one. The
-    // credit is a resident's: a person resident in Canada at some time in the year.
+    // Why a return of this kind gives no foreign tax credit; empty where it may claim one.
     static CString whyNotCredited(ReturnKind kind);
 
     DerivedText m_countryKey;
-    bool creditRefused() const { return !ReturnKinds::claimsForeignTaxCredit(m_returnKind); }
+    static bool creditRefused(ReturnKind kind);
+    bool creditRefused() const { return creditRefused(m_returnKind); }
     // Line 6: the part of the surtax that applies to the country, unless the person typed another.
     void workSurtaxOutsideCanada();
     // Whether line 6 holds the person's own amount rather than the calculation's figure, where

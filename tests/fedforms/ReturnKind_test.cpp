@@ -36,24 +36,24 @@ TEST(ReturnKind, comes_from_the_jurisdiction_and_the_dates)
 
 // What each kind answers of its own residence, one row a kind: where its income is earned (a
 // province of residence, Regulation 2601; employment where its duties were done for a person not
-// resident in Canada, Regulation 2602), whether it may claim the foreign tax credit (s. 126(1))
-// and whether the benefits of the year, paid from the July after it, reach it.
+// resident in Canada, Regulation 2602) and whether the benefits of the year, paid from the July
+// after it, reach it.
 TEST(ReturnKind, says_where_its_income_is_earned_and_what_it_may_claim)
 {
     struct Row
     {
         Kind kind;
-        bool residentInCanada, inAProvince, employmentWhereWorked, foreignTaxCredit, afterTheYear;
+        bool residentInCanada, inAProvince, employmentWhereWorked, afterTheYear;
     };
     const Row rows[] = {
-        {Kind::ResidentAllYear, true, true, false, true, true},
-        {Kind::Immigrant, true, true, false, true, true},
-        {Kind::Emigrant, true, true, false, true, false},
+        {Kind::ResidentAllYear, true, true, false, true},
+        {Kind::Immigrant, true, true, false, true},
+        {Kind::Emigrant, true, true, false, false},
         // s. 250(1): resident in Canada, in no province.
-        {Kind::DeemedResident, true, false, false, true, true},
-        {Kind::NonResident, false, false, true, false, false},
-        {Kind::Section216, false, false, true, false, false},
-        {Kind::Section217, false, false, true, false, false},
+        {Kind::DeemedResident, true, false, false, true},
+        {Kind::NonResident, false, false, true, false},
+        {Kind::Section216, false, false, true, false},
+        {Kind::Section217, false, false, true, false},
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == ReturnKinds::Count, "a row for every kind");
     for (const Row &row : rows) {
@@ -61,7 +61,6 @@ TEST(ReturnKind, says_where_its_income_is_earned_and_what_it_may_claim)
         EXPECT_EQ(ReturnKinds::residentInCanada(row.kind), row.residentInCanada);
         EXPECT_EQ(ReturnKinds::residentInAProvince(row.kind), row.inAProvince);
         EXPECT_EQ(ReturnKinds::employmentEarnedWhereWorked(row.kind), row.employmentWhereWorked);
-        EXPECT_EQ(ReturnKinds::claimsForeignTaxCredit(row.kind), row.foreignTaxCredit);
         EXPECT_EQ(ReturnKinds::residentAfterTheYear(row.kind), row.afterTheYear);
     }
 }

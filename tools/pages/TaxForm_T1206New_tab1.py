@@ -5,6 +5,9 @@ from pagegen.printlines import NUMBERS_AND_CODES
 from pagegen.rows import BOLD, CALCULATED, Amount, Caption, Heading, Rule
 from pagegen.taxyear import PRIOR_YEAR
 
+# The sentence the return gives where its kind takes none of the form's amounts.
+REFUSED = 'The return takes none of this form\'s amounts where it is not for its kind.'
+
 LAYOUT = 'line_columns'
 # The form's words cite its lines by number: the paper prints each line's number, then its code.
 NUMBERED_ON_PAPER = NUMBERS_AND_CODES
@@ -17,6 +20,7 @@ GRIDS = [('gridLayout', [
     Caption('* you are a specified individual, have split income in the tax year, and the income '
             'is not an excluded amount;'),
     Caption(f'* you claimed a reserve on line C of your {PRIOR_YEAR} Form T1206.'),
+    Caption(REFUSED, name='lblLineRefused', wrap=True, note=True),
     Caption('The part of the taxable amount of dividends (eligible and other than eligible)'),
     Amount('fld_6835', 'described on the previous page received from taxable Canadian '
            'corporations', code='68330', line='1'),
