@@ -61,6 +61,7 @@ int CSlipData_T4::Calculate02()
     } else {
         box_tax_quebec = 0.0;
         box_17 = 0.0;
+        box_56 = 0.0;
     }
     // The bound lowers a premium only: an empty box 55, as on most slips, is neither asked nor
     // made negative by a negative box 14.
@@ -134,6 +135,7 @@ int CSlipData_T4::Calculate02()
              &box_52,
              &box_53,
              &box_55,
+             &box_56,
              &box_17,
              &box_26,
              &box_tax_quebec,
@@ -214,6 +216,7 @@ constexpr Place kPlaces[] = {
     Place::toLine("52", &T4::box_52, 20600),
     Place::information("53", &T4::box_53),
     Place::information("55", &T4::box_55),
+    Place::information("56", &T4::box_56).through("Schedule 10"),
     Place::information("57", &T4::box_57).inBox("14"),
     Place::information("58", &T4::box_58).inBox("14"),
     Place::information("59", &T4::box_59).inBox("14"),

@@ -137,4 +137,8 @@ public:
     // the allowance bears its share of box 22 by amounts.
     CFloatField box_22_allowance {
         this, "box_22_allowance", FieldOptions().noEntry().storedSince(FileVersion::V66089)};
+    // The PPIP insurable earnings, where the slip gives them apart from box 14; 0, as in older
+    // files, where it does not.
+    CFloatField box_56 {
+        this, "box_56", FieldOptions().code(56).noEntry().storedSince(FileVersion::V66091)};
 };

@@ -164,7 +164,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66090);
+    EXPECT_EQ(version, 66091);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -202,7 +202,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66090_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66091_are_read_and_others_refused)
 {
     const char *const noVersion
         = "The file being opened does not begin as a return file of any version of Quillora "
@@ -225,12 +225,13 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66090_are_read_and_others_refu
         {66088, 0, nullptr},
         {66089, 0, nullptr},
         {66090, 0, nullptr},
+        {66091, 0, nullptr},
         // No version at all, earlier or later: nothing is read, after one message.
         {65535, CFamilyTaxData::FileUnknownVersion, noVersion},
         {131072, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0xFFFFFFFF, CFamilyTaxData::FileUnknownVersion, noVersion},
-        {66091,
+        {66092,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -2214,7 +2215,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "every_form_66086.r23",
              "every_form_66087.r23",
              "every_form_66088.r23",
-             "every_form_66089.r23"})
+             "every_form_66089.r23",
+             "every_form_66090.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     for (const char *older : {"coupled_66080.r23",
@@ -2224,7 +2226,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_66086.r23",
              "coupled_66087.r23",
              "coupled_66088.r23",
-             "coupled_66089.r23"})
+             "coupled_66089.r23",
+             "coupled_66090.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
     for (const char *older : {"coupled_provon_66080.r23",
@@ -2234,7 +2237,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_provon_66086.r23",
              "coupled_provon_66087.r23",
              "coupled_provon_66088.r23",
-             "coupled_provon_66089.r23"})
+             "coupled_provon_66089.r23",
+             "coupled_provon_66090.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 
