@@ -5,6 +5,7 @@
 #include "TaxForm_Slip_T4_tab1.h"
 #include "WorksheetAmounts.h"
 
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -44,6 +45,12 @@ double CSlipData_T4::ppipPremiumsBound() const
     return std::numeric_limits<double>::infinity();
 }
 
+bool CSlipData_T4::premiumsWithoutIncome() const
+{
+    return box_prov.value == Province::QC && isPositiveAmount(box_55.value)
+        && !isPositiveAmount(box_14.value) && std::isfinite(ppipPremiumsBound());
+}
+
 void CSlipData_T4::GetDisplayName(CString &name)
 {
     if (box_name.IsEmptyIfRemoveBlank())
@@ -64,8 +71,9 @@ int CSlipData_T4::Calculate02()
         box_56 = 0.0;
     }
     // The bound lowers a premium only: an empty box 55, as on most slips, is neither asked nor
-    // made negative by a negative box 14.
-    if (box_55.value > 0.0)
+    // made negative by a negative box 14. A Quebec slip's box 55 typed while box 14 is empty
+    // stays as typed (box 14 may come next), and the checks say it has no income yet.
+    if (box_55.value > 0.0 && !premiumsWithoutIncome())
         capAt(box_55, ppipPremiumsBound());
 
     const bool cppExempt = box_cpp_exempted.IsChecked();
@@ -166,6 +174,10 @@ int CSlipData_T4::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(
             "PPIP amount in box 55 of T4 slip can NOT be claimed if the EI is exempted "
             "and the tax payer doesn't own more than 40% voting share of the company.");
+    if (premiumsWithoutIncome())
+        messages.push_back(
+            "The PPIP premiums in box 55 of this T4 slip are paid on employment income, but box 14 "
+            "holds none: please enter the employment income in box 14, or empty box 55.");
     if (!box_45.IsEmptyIfRemoveBlank()) {
         const QChar first = box_45.value.GetAt(0);
         if (first < QLatin1Char('1') || first > QLatin1Char('5'))

@@ -36,6 +36,9 @@ public:
     // The most box 55 keeps of what is entered: nothing outside Quebec, box 14 where the slip's
     // amounts are bounded by it, else no bound.
     double ppipPremiumsBound() const;
+    // A Quebec slip's PPIP premiums (box 55) typed with no employment income in box 14 to bound
+    // them: kept, and told by the checks.
+    bool premiumsWithoutIncome() const;
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
     CFloatField box_14 {this, "box_14", FieldOptions().code(14)};

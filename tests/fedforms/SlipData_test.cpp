@@ -402,6 +402,23 @@ TEST(CSlipData_T4, pre_calculation_follows_province_exemptions_employment_code_a
                 EXPECT_DOUBLE_EQ(s.box_55.value, 0.0);
                 EXPECT_DOUBLE_EQ(s.box_56.value, 0.0);
             }},
+        {"a Quebec slip bounds box 55 by box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_14 = 100.0;
+                s.box_55 = 120.0;
+            },
+            [](const CSlipData_T4 &s) {
+                EXPECT_DOUBLE_EQ(s.box_55.value, 100.0);
+            }},
+        {"a Quebec slip keeps box 55 typed before box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_55 = 120.0;
+            },
+            [](const CSlipData_T4 &s) {
+                EXPECT_DOUBLE_EQ(s.box_55.value, 120.0);
+            }},
         {"earnings are capped at the 2023 maximums",
             [](CSlipData_T4 &s) { s.box_14 = 100000.0; },
             [](const CSlipData_T4 &s) {
@@ -573,6 +590,20 @@ TEST(CSlipData_T4, validation_reports_missing_code_income_ppip_and_box_45)
             [](CSlipData_T4 &s) {
                 s.box_ei_exempted = 1;
                 s.box_55 = 0.004; // entered as 0.00
+            },
+            {}},
+        {"PPIP of a Quebec slip without box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_55 = 120.0;
+            },
+            {"The PPIP premiums in box 55 of this T4 slip are paid on employment income, but box "
+             "14 holds none: please enter the employment income in box 14, or empty box 55."}},
+        {"PPIP of a Quebec slip with box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_14 = 1000.0;
+                s.box_55 = 4.94;
             },
             {}},
         {"box 45 of 6",
