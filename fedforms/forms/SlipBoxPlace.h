@@ -38,6 +38,9 @@ struct SlipBoxPlace
     // that box's lines.
     const char *partOf = nullptr;
     bool cppEarnings = false;
+    // The box's line takes it less its parts that go to lines of their own (a T3's other income
+    // less its pension of box 31): a part alone reaches nothing through it.
+    bool lessItsParts = false;
     // The line takes no more of the box than the year's limit (an FHSA's participation room).
     bool withinTheYearsLimit = false;
     // The line takes no more of the box than the deduction limit of the person's notice of
@@ -108,6 +111,12 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.partOf = total;
+        return row;
+    }
+    constexpr SlipBoxPlace lessThePartsOfIt() const
+    {
+        SlipBoxPlace row = *this;
+        row.lessItsParts = true;
         return row;
     }
     constexpr SlipBoxPlace upToTheYearsLimit() const

@@ -47,6 +47,10 @@ void TaxData_Slip_T4E::GetDisplayName(CString &name)
 int TaxData_Slip_T4E::Calculate02()
 {
     box_7.value = heldInRange(box_7);
+    // The non-taxable tuition assistance of box 21, deducted on line 25600, is included in box
+    // 17 or box 33, so in the income of line 11900: a box 21 beyond them is box 17's too.
+    if (box_21.value > box_17.value + box_33.value)
+        box_17 = box_21.value - box_33.value;
     // Box 14 is the total of the benefits; it cannot be less than its parts. The tuition
     // assistance of boxes 20 and 21 is part of box 17 or box 33, not a part beside them.
     const double parts = box_15.value + box_17.value + box_33.value + box_36.value + box_37.value;

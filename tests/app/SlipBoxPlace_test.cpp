@@ -175,6 +175,28 @@ bool keptOff(ReturnKind kind,
     return row && !(kind == ReturnKind::Section217 && row->electionCovers());
 }
 
+// The lines of the box a row is part of, and of the box that one is part of in turn, each with
+// the row whose line it is: a part alone is its box's whole, so it reaches them too. A part
+// whose own line takes only what the return uses of it, or a box whose line takes it less its
+// parts, reaches nothing that way.
+std::map<int, const SlipBoxPlace *> linesOfItsBox(
+    const SlipBoxPlaces &rows, const SlipBoxPlace &row)
+{
+    std::map<int, const SlipBoxPlace *> lines;
+    if (row.informationOnly || row.withinWhatTheReturnUses)
+        return lines;
+    for (const SlipBoxPlace *whole = row.partOf ? rows.find(row.partOf) : nullptr; whole;
+         whole = whole->partOf ? rows.find(whole->partOf) : nullptr) {
+        if (whole->informationOnly || whole->lessItsParts)
+            break;
+        for (const int line : whole->lines) {
+            if (line != 0)
+                lines.emplace(line, whole);
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 // Each amount box of a slip class (each field with a box number) has its row of where it goes,
@@ -227,9 +249,11 @@ TEST(SlipBoxPlace, every_amount_box_of_a_slip_that_lists_its_boxes_has_one_row)
 }
 
 // Each row's box alone on a slip, 10,000, on every kind of return: the lines it moves are those
-// its row names, each by its share of the box (half of a capital gain and of a business
-// investment loss), and none on a return that keeps the box off, which counts it on Schedule A
-// instead. A line the row does not name (CPP on line 22200, a second count) fails it.
+// its row names, and those of the box it is part of, each by its share of the box (half of a
+// capital gain and of a business investment loss), and none on a return that keeps the box
+// off, which counts it on Schedule A instead. A line the row does not name (CPP on line 22200, a
+// second count) fails it, and so does a part that moves its own line alone (a deduction with no
+// income) where the slip says it is included in its box.
 TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of_return)
 {
     for (const ENUMTYPE_SLIP slipKind : slipsOffered()) {
@@ -273,6 +297,10 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                     }
                     if (row.taxLine != 0)
                         expected[row.taxLine] = row.taxRate * amount;
+                    // A part alone is its box's whole: the slip holds the box at least at its
+                    // parts, so the part reaches that box's lines too.
+                    for (const auto &[line, whole] : linesOfItsBox(placesOf(slip), row))
+                        expected.emplace(line, whole->shareOf(amount));
                 }
                 // CPP on self-employment earnings, for a person resident in Canada: half the
                 // base contributions (4.95 %) and the first additional ones (2 %) on the
