@@ -136,6 +136,7 @@ constexpr Place kPlaces[] = {
         .claimedIn(&T3::box_23_percent)
         .keptOffAsCanadian(Row::None),
     Place::toLines("24", &T3::box_24, 13499, 13500)
+        .earningsForCpp()
         .claimedIn(&T3::box_24_percent)
         .foreignIncome(33,
             T2209Line::NetForeignBusinessIncome,
