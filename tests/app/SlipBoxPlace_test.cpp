@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -175,6 +176,20 @@ bool keptOff(ReturnKind kind,
     return row && !(kind == ReturnKind::Section217 && row->electionCovers());
 }
 
+// The T1 lines a row's words name: their five-digit numbers (a box's number has three digits at
+// most, a form's line of its own one or two).
+std::set<int> linesNamed(const char *words)
+{
+    std::set<int> lines;
+    static const std::regex fiveDigits(R"(\b\d{5}\b)");
+    const std::string text(words);
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), fiveDigits);
+         at != std::sregex_iterator();
+         ++at)
+        lines.insert(std::stoi(at->str()));
+    return lines;
+}
+
 // The lines of the box a row is part of, and of the box that one is part of in turn, each with
 // the row whose line it is: a part alone is its box's whole, so it reaches them too. A part
 // whose own line takes only what the return uses of it, or a box whose line takes it less its
@@ -196,6 +211,30 @@ std::map<int, const SlipBoxPlace *> linesOfItsBox(
     }
     return lines;
 }
+
+// The slips whose rows do not carry the CRA's words yet: each of their rows is read against the
+// program only, by the sweep below.
+const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
+    Slip::T4A,
+    Slip::T4AP,
+    Slip::T4RSP,
+    Slip::T4E,
+    Slip::T4RIF,
+    Slip::T5,
+    Slip::T3,
+    Slip::T5003,
+    Slip::T5013,
+    Slip::T4PS,
+    Slip::T4ARCA,
+    Slip::T5006,
+    Slip::RC62,
+    Slip::RC210,
+    Slip::MBShelter,
+    Slip::PRPP,
+    Slip::T1204,
+    Slip::NR4,
+    Slip::T2202,
+    Slip::T4FHSA};
 
 } // namespace
 
@@ -525,5 +564,54 @@ TEST(SlipBoxPlace, adult_basic_education_assistance_is_deducted_as_far_as_it_is_
         TaxData_T1New &t1 = t1Of(person);
         EXPECT_NEAR(t1.fld_13010.value, c.line13010, cent); // line 13010
         EXPECT_NEAR(t1.fld_256.value, c.line25600, cent); // line 25600
+    }
+}
+
+// Each row of a worded slip carries the CRA's own sentence for its box, and its lines are the
+// lines those words name (with the lines of the box it is part of, which a part reaches too);
+// words that name no line make the row information only, or a part of the box they name. A row
+// whose line is not the words' fails here, whatever the program does with it.
+TEST(SlipBoxPlace, each_row_goes_where_the_cras_words_for_its_box_say)
+{
+    for (const ENUMTYPE_SLIP kind : slipsOffered()) {
+        SCOPED_TRACE(Global_Slips_Info[kind].shortName);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, Province::ON);
+        const SlipBoxPlaces rows = placesOf(addSlip(person, kind));
+        const bool worded = !kSlipsNotYetWorded.count(kind);
+        for (const SlipBoxPlace &row : rows) {
+            SCOPED_TRACE(std::string("box ") + row.number);
+            if (!worded) {
+                EXPECT_EQ(row.words, nullptr) << "a worded slip still listed as not worded";
+                continue;
+            }
+            ASSERT_NE(row.words, nullptr) << "a row without the CRA's words";
+            ASSERT_NE(row.source, SlipBoxPlace::Source::None);
+            std::set<int> reached;
+            for (const auto &partOf : linesOfItsBox(rows, row))
+                reached.insert(partOf.first);
+            std::set<int> expected = reached;
+            for (const int line : row.lines) {
+                if (line != 0)
+                    reached.insert(line);
+            }
+            if (row.taxLine != 0)
+                reached.insert(row.taxLine);
+            const std::set<int> named = linesNamed(row.words);
+            expected.insert(named.begin(), named.end());
+            EXPECT_EQ(reached, expected) << row.words;
+            if (row.partOf) {
+                EXPECT_NE(std::string(row.words).find(std::string("box ") + row.partOf),
+                    std::string::npos)
+                    << "part of a box its words do not name";
+            }
+            if (named.empty() && !row.partOf) {
+                EXPECT_TRUE(row.informationOnly) << "words that name no line: " << row.words;
+            }
+            if (row.source == SlipBoxPlace::Source::NotOnTheSlip) {
+                EXPECT_TRUE(row.informationOnly);
+            }
+        }
     }
 }
