@@ -203,18 +203,44 @@ double employmentIncome(const CTaxData_Form &slip)
 
 using Place = SlipBoxPlace;
 
+constexpr const char *kContributions
+    = "Use the total of the amounts shown in boxes 16 and 17 of your T4 slips when you complete "
+      "Schedule 8 or Form RC381, whichever applies, to calculate the amounts to claim on line "
+      "30800 and line 22215 of your tax return.";
+
 // The 2023 T4's back, for an employee outside Quebec: the amounts the slip caps at box 14 are
 // parts of it, and the contributions and premiums are credits worked from the earnings.
 constexpr Place kPlaces[] = {
-    Place::toLine("14", &T4::box_14, 10100),
-    Place::information("16", &T4::box_16).inBox("26"),
-    Place::information("17", &T4::box_17),
-    Place::information("18", &T4::box_18).through("line 31200"),
-    Place::toLine("20", &T4::box_20, 20700),
-    Place::toLine("22", &T4::box_22, 43700),
+    Place::toLine("14", &T4::box_14, 10100)
+        .says(Place::Source::SlipBack, "Enter this amount on line 10100 of your tax return."),
+    // The contributions and premiums are credits the forms work against the earnings: alone on
+    // a return, they reach nothing.
+    Place::toLines("16", &T4::box_16, 30800, 22215)
+        .through("Schedule 8")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, kContributions),
+    Place::toLines("17", &T4::box_17, 30800, 22215)
+        .through("RC381")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, kContributions),
+    Place::toLine("18", &T4::box_18, 31200)
+        .through("T2204")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, "Enter this amount on line 31200 of your tax return."),
+    Place::toLine("20", &T4::box_20, 20700)
+        .says(Place::Source::SlipBack, "Enter this amount on line 20700 of your tax return."),
+    Place::toLine("22", &T4::box_22, 43700)
+        .says(Place::Source::SlipBack, "Enter this amount on line 43700 of your tax return."),
     // The insurable and the pensionable earnings, which the slip works from box 14.
-    Place::information("24", &T4::box_24),
-    Place::information("26", &T4::box_26),
+    Place::information("24", &T4::box_24)
+        .says(Place::Source::SlipBack,
+            "This amount is the employment insurance (EI) insurable earnings that your employer "
+            "used to calculate the amount of EI premiums that is shown in box 18."),
+    Place::information("26", &T4::box_26)
+        .says(Place::Source::SlipBack,
+            "This amount is the Canada Pension Plan/Quebec Pension Plan (CPP/QPP) pensionable "
+            "earnings that your employer used to calculate the amount of CPP/QPP contributions "
+            "that is shown in box16/box17."),
     Place::information("30", &T4::box_30).inBox("14"),
     Place::information("31", &T4::box_31).through("T2222"),
     Place::information("38", &T4::box_38).inBox("14"),
@@ -223,9 +249,14 @@ constexpr Place kPlaces[] = {
     Place::toLine("41", &T4::box_41, 24900),
     Place::toLine("42", &T4::box_42, 10120),
     Place::information("43", &T4::box_43).inBox("14"),
-    Place::toLine("44", &T4::box_44, 21200),
-    Place::information("46", &T4::box_46).through("Schedule 9"),
-    Place::toLine("52", &T4::box_52, 20600),
+    Place::toLine("44", &T4::box_44, 21200)
+        .says(Place::Source::SlipBack, "Enter this amount on line 21200 of your tax return."),
+    Place::information("46", &T4::box_46)
+        .through("Schedule 9")
+        .says(Place::Source::SlipBack,
+            "Enter this amount on line 1 of your Schedule 9, Donations and Gifts."),
+    Place::toLine("52", &T4::box_52, 20600)
+        .says(Place::Source::SlipBack, "Box 52 - Pension adjustment - line 20600"),
     Place::information("53", &T4::box_53),
     Place::information("55", &T4::box_55),
     Place::information("56", &T4::box_56).through("Schedule 10"),

@@ -212,8 +212,8 @@ std::map<int, const SlipBoxPlace *> linesOfItsBox(
     return lines;
 }
 
-// The slips whose rows do not carry the CRA's words yet: each of their rows is read against the
-// program only, by the sweep below.
+// The slips not all of whose rows carry the CRA's words yet: a row without them is read against
+// the program only, by the sweep above.
 const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
     Slip::T4A,
     Slip::T4AP,
@@ -569,7 +569,8 @@ TEST(SlipBoxPlace, adult_basic_education_assistance_is_deducted_as_far_as_it_is_
 // Each row of a worded slip carries the CRA's own sentence for its box, and its lines are the
 // lines those words name (with the lines of the box it is part of, which a part reaches too);
 // words that name no line make the row information only, or a part of the box they name. A row
-// whose line is not the words' fails here, whatever the program does with it.
+// whose line is not the words' fails here, whatever the program does with it; a slip is worded
+// whole, or named among those that are not yet.
 TEST(SlipBoxPlace, each_row_goes_where_the_cras_words_for_its_box_say)
 {
     for (const ENUMTYPE_SLIP kind : slipsOffered()) {
@@ -579,13 +580,13 @@ TEST(SlipBoxPlace, each_row_goes_where_the_cras_words_for_its_box_say)
         startSingleReturn(person, Province::ON);
         const SlipBoxPlaces rows = placesOf(addSlip(person, kind));
         const bool worded = !kSlipsNotYetWorded.count(kind);
+        const bool wordedWhole = std::all_of(
+            rows.begin(), rows.end(), [](const SlipBoxPlace &row) { return row.words; });
+        EXPECT_EQ(wordedWhole, worded) << "the list of slips not yet worded whole is out of date";
         for (const SlipBoxPlace &row : rows) {
             SCOPED_TRACE(std::string("box ") + row.number);
-            if (!worded) {
-                EXPECT_EQ(row.words, nullptr) << "a worded slip still listed as not worded";
+            if (!row.words)
                 continue;
-            }
-            ASSERT_NE(row.words, nullptr) << "a row without the CRA's words";
             ASSERT_NE(row.source, SlipBoxPlace::Source::None);
             std::set<int> reached;
             for (const auto &partOf : linesOfItsBox(rows, row))
