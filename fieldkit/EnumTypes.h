@@ -530,7 +530,7 @@ constexpr unsigned V66089 = 66089;
 // the person's marks of the T1 medical-expense block's rows follow its dependant records; T1
 // fld_223 (line 22300)
 constexpr unsigned V66090 = 66090;
-// T1 fld_partYearCanadianIncome and fld_partYearWorldIncome
+// T1 fld_partYearCanadianIncome and fld_partYearWorldIncome; T4 box_56
 constexpr unsigned V66091 = 66091;
 } // namespace FileVersion
 

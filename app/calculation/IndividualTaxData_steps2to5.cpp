@@ -127,7 +127,8 @@ void takePpipPremiumsPayable(
         lines = PpipPremiumsPayable::of({t1.fld_135.value + t1.fld_137.value + t1.fld_139.value
                 + t1.fld_141.value + t1.fld_143.value,
             slips.T4_box14,
-            slips.T4_box14_outsideQC});
+            slips.T4_box14_outsideQC,
+            slips.T4_ppipInsurable_QC});
     }
     t1.fld_223 = lines.deductionOnSelfEmployment;
     if (!t1.fld_376.typedByPerson())

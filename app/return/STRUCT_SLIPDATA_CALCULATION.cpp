@@ -332,10 +332,13 @@ void addT4(S &t, Taken<CSlipData_T4, Gate> slip)
     if (eiExempt)
         t.T4_box14_eiExempt += b14;
     t.T4_box16 += b16;
-    if (quebec)
+    if (quebec) {
         t.T4_box14_QC += b14;
-    else
+        const double b56 = slip(&T4::box_56);
+        t.T4_ppipInsurable_QC += isPositiveAmount(b56) ? b56 : b14;
+    } else {
         t.T4_box14_outsideQC += b14;
+    }
 
     static const BoxTotal<T4> early[] = {{&T4::box_18, &S::T4_box18},
         {&T4::box_20, &S::T4_box20},

@@ -103,6 +103,9 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4_box16 = 0.0;
     double T4_box14_QC = 0.0;
     double T4_box14_outsideQC = 0.0;
+    // The PPIP insurable earnings of employment in Quebec: box 56 where a slip gives it, else
+    // box 14.
+    double T4_ppipInsurable_QC = 0.0;
     double T4_box18 = 0.0;
     double T4_box20 = 0.0;
     double T4_box22 = 0.0;

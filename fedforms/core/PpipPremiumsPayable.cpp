@@ -17,15 +17,16 @@ PpipPremiumsPayable::Lines PpipPremiumsPayable::of(const Earnings &earnings)
 
     // Part B: employment outside Quebec, up to the maximum less the earnings in Quebec whose
     // premiums the employers withheld.
-    const double insuredInQuebec = employment - outsideQuebec;
+    const double insuredInQuebec = std::max(0.0, earnings.insuredInQuebec);
     const double roomOutsideQuebec = std::max(0.0, ppip.maximumInsurableEarnings - insuredInQuebec);
     lines.creditOnEmployment
         = roundMoney(std::min(outsideQuebec, roomOutsideQuebec) * ppip.employeeRate);
 
-    // Part A: self-employment takes what all the employment income leaves of the maximum, at
-    // both the employee's and the employer's share; the latter part is deducted, the rest is a
-    // credit.
-    const double roomForBusiness = std::max(0.0, ppip.maximumInsurableEarnings - employment);
+    // Part A: self-employment takes what all the employment leaves of the maximum (line 3: box
+    // 14, or box 56 where a slip gives it), at both the employee's and the employer's share; the
+    // latter part is deducted, the rest is a credit.
+    const double roomForBusiness
+        = std::max(0.0, ppip.maximumInsurableEarnings - insuredInQuebec - outsideQuebec);
     const double premium
         = roundMoney(std::min(selfEmployment, roomForBusiness) * ppip.selfEmployedRate);
     lines.deductionOnSelfEmployment = roundMoney(premium * ppip.selfEmployedDeductibleShare);

@@ -14,6 +14,9 @@ public:
         double employment = 0.0;
         // The part of it earned outside Quebec, from which no premium was withheld.
         double employmentOutsideQuebec = 0.0;
+        // The PPIP insurable earnings of the employment in Quebec: box 56 of the slips that give
+        // it, box 14 of the others.
+        double insuredInQuebec = 0.0;
     };
     struct Lines
     {

@@ -1181,6 +1181,10 @@ bool TaxData_T1New::HasSelfEmploymentIncome2(int withPartnership)
         return true;
     if (isNonZeroAmount(m_dSelfEmploymentTotal))
         return true;
+    // A T3's foreign business income (box 24) is reported on line 13500, which Schedule 8 reads
+    // as self-employment earnings.
+    if (isNonZeroAmount(m_dT3BusinessIncome))
+        return true;
     return m_nT5013BusinessCount > 0 || m_nT5013ProfessionalCount > 0 || m_nT5013FarmingCount > 0
         || m_nT5013CommissionCount > 0 || m_nT5013FishingCount > 0;
 }

@@ -5,6 +5,7 @@
 #include "TaxForm_Slip_T4_tab1.h"
 #include "WorksheetAmounts.h"
 
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -44,6 +45,12 @@ double CSlipData_T4::ppipPremiumsBound() const
     return std::numeric_limits<double>::infinity();
 }
 
+bool CSlipData_T4::premiumsWithoutIncome() const
+{
+    return box_prov.value == Province::QC && isPositiveAmount(box_55.value)
+        && !isPositiveAmount(box_14.value) && std::isfinite(ppipPremiumsBound());
+}
+
 void CSlipData_T4::GetDisplayName(CString &name)
 {
     if (box_name.IsEmptyIfRemoveBlank())
@@ -61,10 +68,12 @@ int CSlipData_T4::Calculate02()
     } else {
         box_tax_quebec = 0.0;
         box_17 = 0.0;
+        box_56 = 0.0;
     }
     // The bound lowers a premium only: an empty box 55, as on most slips, is neither asked nor
-    // made negative by a negative box 14.
-    if (box_55.value > 0.0)
+    // made negative by a negative box 14. A Quebec slip's box 55 typed while box 14 is empty
+    // stays as typed (box 14 may come next), and the checks say it has no income yet.
+    if (box_55.value > 0.0 && !premiumsWithoutIncome())
         capAt(box_55, ppipPremiumsBound());
 
     const bool cppExempt = box_cpp_exempted.IsChecked();
@@ -134,6 +143,7 @@ int CSlipData_T4::Calculate02()
              &box_52,
              &box_53,
              &box_55,
+             &box_56,
              &box_17,
              &box_26,
              &box_tax_quebec,
@@ -164,6 +174,10 @@ int CSlipData_T4::Validate(unsigned char, std::list<CString> &messages)
         messages.push_back(
             "PPIP amount in box 55 of T4 slip can NOT be claimed if the EI is exempted "
             "and the tax payer doesn't own more than 40% voting share of the company.");
+    if (premiumsWithoutIncome())
+        messages.push_back(
+            "The PPIP premiums in box 55 of this T4 slip are paid on employment income, but box 14 "
+            "holds none: please enter the employment income in box 14, or empty box 55.");
     if (!box_45.IsEmptyIfRemoveBlank()) {
         const QChar first = box_45.value.GetAt(0);
         if (first < QLatin1Char('1') || first > QLatin1Char('5'))
@@ -189,18 +203,44 @@ double employmentIncome(const CTaxData_Form &slip)
 
 using Place = SlipBoxPlace;
 
+constexpr const char *kContributions
+    = "Use the total of the amounts shown in boxes 16 and 17 of your T4 slips when you complete "
+      "Schedule 8 or Form RC381, whichever applies, to calculate the amounts to claim on line "
+      "30800 and line 22215 of your tax return.";
+
 // The 2023 T4's back, for an employee outside Quebec: the amounts the slip caps at box 14 are
 // parts of it, and the contributions and premiums are credits worked from the earnings.
 constexpr Place kPlaces[] = {
-    Place::toLine("14", &T4::box_14, 10100),
-    Place::information("16", &T4::box_16).inBox("26"),
-    Place::information("17", &T4::box_17),
-    Place::information("18", &T4::box_18).through("line 31200"),
-    Place::toLine("20", &T4::box_20, 20700),
-    Place::toLine("22", &T4::box_22, 43700),
+    Place::toLine("14", &T4::box_14, 10100)
+        .says(Place::Source::SlipBack, "Enter this amount on line 10100 of your tax return."),
+    // The contributions and premiums are credits the forms work against the earnings: alone on
+    // a return, they reach nothing.
+    Place::toLines("16", &T4::box_16, 30800, 22215)
+        .through("Schedule 8")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, kContributions),
+    Place::toLines("17", &T4::box_17, 30800, 22215)
+        .through("RC381")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, kContributions),
+    Place::toLine("18", &T4::box_18, 31200)
+        .through("T2204")
+        .upToWhatTheReturnUses()
+        .says(Place::Source::SlipBack, "Enter this amount on line 31200 of your tax return."),
+    Place::toLine("20", &T4::box_20, 20700)
+        .says(Place::Source::SlipBack, "Enter this amount on line 20700 of your tax return."),
+    Place::toLine("22", &T4::box_22, 43700)
+        .says(Place::Source::SlipBack, "Enter this amount on line 43700 of your tax return."),
     // The insurable and the pensionable earnings, which the slip works from box 14.
-    Place::information("24", &T4::box_24),
-    Place::information("26", &T4::box_26),
+    Place::information("24", &T4::box_24)
+        .says(Place::Source::SlipBack,
+            "This amount is the employment insurance (EI) insurable earnings that your employer "
+            "used to calculate the amount of EI premiums that is shown in box 18."),
+    Place::information("26", &T4::box_26)
+        .says(Place::Source::SlipBack,
+            "This amount is the Canada Pension Plan/Quebec Pension Plan (CPP/QPP) pensionable "
+            "earnings that your employer used to calculate the amount of CPP/QPP contributions "
+            "that is shown in box16/box17."),
     Place::information("30", &T4::box_30).inBox("14"),
     Place::information("31", &T4::box_31).through("T2222"),
     Place::information("38", &T4::box_38).inBox("14"),
@@ -209,11 +249,17 @@ constexpr Place kPlaces[] = {
     Place::toLine("41", &T4::box_41, 24900),
     Place::toLine("42", &T4::box_42, 10120),
     Place::information("43", &T4::box_43).inBox("14"),
-    Place::toLine("44", &T4::box_44, 21200),
-    Place::information("46", &T4::box_46).through("Schedule 9"),
-    Place::toLine("52", &T4::box_52, 20600),
+    Place::toLine("44", &T4::box_44, 21200)
+        .says(Place::Source::SlipBack, "Enter this amount on line 21200 of your tax return."),
+    Place::information("46", &T4::box_46)
+        .through("Schedule 9")
+        .says(Place::Source::SlipBack,
+            "Enter this amount on line 1 of your Schedule 9, Donations and Gifts."),
+    Place::toLine("52", &T4::box_52, 20600)
+        .says(Place::Source::SlipBack, "Box 52 - Pension adjustment - line 20600"),
     Place::information("53", &T4::box_53),
     Place::information("55", &T4::box_55),
+    Place::information("56", &T4::box_56).through("Schedule 10"),
     Place::information("57", &T4::box_57).inBox("14"),
     Place::information("58", &T4::box_58).inBox("14"),
     Place::information("59", &T4::box_59).inBox("14"),

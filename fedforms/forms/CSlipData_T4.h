@@ -36,6 +36,9 @@ public:
     // The most box 55 keeps of what is entered: nothing outside Quebec, box 14 where the slip's
     // amounts are bounded by it, else no bound.
     double ppipPremiumsBound() const;
+    // A Quebec slip's PPIP premiums (box 55) typed with no employment income in box 14 to bound
+    // them: kept, and told by the checks.
+    bool premiumsWithoutIncome() const;
 
     CStringField box_name {this, "box_name", FieldOptions().maxLength(120)};
     CFloatField box_14 {this, "box_14", FieldOptions().code(14)};
@@ -137,4 +140,8 @@ public:
     // the allowance bears its share of box 22 by amounts.
     CFloatField box_22_allowance {
         this, "box_22_allowance", FieldOptions().noEntry().storedSince(FileVersion::V66089)};
+    // The PPIP insurable earnings, where the slip gives them apart from box 14; 0, as in older
+    // files, where it does not.
+    CFloatField box_56 {
+        this, "box_56", FieldOptions().code(56).noEntry().storedSince(FileVersion::V66091)};
 };

@@ -42,13 +42,24 @@ using Place = SlipBoxPlace;
 
 // The 2023 T4A(OAS)'s back: the net federal supplements are income deducted again.
 constexpr Place kPlaces[] = {
-    Place::toLine("18", &OAS::box_18, 11300).keptOffAsCanadian(Row::OldAgeSecurity),
-    // The gross pension, of which box 18 is the taxable part.
-    Place::information("19", &OAS::box_19),
-    Place::toLine("20", &OAS::box_20, 23200),
-    Place::toLines("21", &OAS::box_21, 14600, 25000),
-    Place::toLine("22", &OAS::box_22, 43700),
-    Place::toLine("23", &OAS::box_23, 43700),
+    Place::toLine("18", &OAS::box_18, 11300)
+        .keptOffAsCanadian(Row::OldAgeSecurity)
+        .says(Place::Source::SlipBack, "Enter this amount on line 11300 of your return."),
+    Place::information("19", &OAS::box_19)
+        .says(Place::Source::SlipBack,
+            "The gross amount of Old Age Security pension you received in the year."),
+    Place::toLine("20", &OAS::box_20, 23200)
+        .says(Place::Source::SlipBack, "Enter this amount on line 23200 of your return."),
+    Place::toLines("21", &OAS::box_21, 14600, 25000)
+        .says(Place::Source::SlipBack,
+            "Enter this amount on line 14600 of your return. [...] You may also be able to "
+            "deduct it on line 25000 of your return."),
+    Place::toLine("22", &OAS::box_22, 43700)
+        .says(Place::Source::SlipBack, "Enter this amount on line 43700 of your return."),
+    Place::toLine("23", &OAS::box_23, 43700)
+        .says(Place::Source::SlipBack,
+            "If you were not a resident of Quebec on December 31, enter this amount on line 43700 "
+            "of your federal return."),
 };
 
 // The old age security pension (paragraph 212(1)(h)), with its tax deducted, federal and Quebec.

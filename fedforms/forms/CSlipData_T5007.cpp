@@ -49,10 +49,18 @@ using Place = SlipBoxPlace;
 
 // Included in net income on lines 14400 and 14500, then deducted on line 25000.
 constexpr Place kPlaces[] = {
-    Place::toLines("10", &T5007::box_10, 14400, 25000).keptOffAsCanadian(Row::None),
-    Place::toLines("11", &T5007::box_11, 14500, 25000).keptOffAsCanadian(Row::None),
-    // The Manitoba share of the benefits for the province's credits.
-    Place::information("14", &T5007::box_14),
+    Place::toLines("10", &T5007::box_10, 14400, 25000)
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::LinePage,
+            "On line 14400, enter the amount from box 10 of your T5007 slip. Claim a deduction on "
+            "line 25000 for the benefits you entered on line 14400."),
+    Place::toLines("11", &T5007::box_11, 14500, 25000)
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::SlipBack,
+            "Enter this amount on lines 14500 and 25000 of your income tax and benefit return."),
+    Place::information("14", &T5007::box_14)
+        .says(Place::Source::NotOnTheSlip,
+            "The Manitoba share of the benefits, which the province's credits read."),
 };
 
 // Workers' compensation and social assistance: neither is income earned in Canada nor income

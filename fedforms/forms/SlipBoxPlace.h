@@ -25,6 +25,18 @@ struct SlipBoxPlace
         // Death benefits are income above the first 10,000.
         AboveDeathBenefitExemption,
     };
+    // Where the CRA's words for the box stand.
+    enum class Source {
+        None,
+        // The back of the slip, or the CRA's page of what the slip's boxes mean.
+        SlipBack,
+        // The CRA's page of the line the box goes to.
+        LinePage,
+        Guide,
+        // A box of the page the slip does not print: the words are the program's, and say why
+        // the box is read with the others only.
+        NotOnTheSlip,
+    };
 
     // As the slip prints it: "107".
     const char *number;
@@ -38,6 +50,9 @@ struct SlipBoxPlace
     // that box's lines.
     const char *partOf = nullptr;
     bool cppEarnings = false;
+    // The box's line takes it less its parts that go to lines of their own (a T3's other income
+    // less its pension of box 31): a part alone reaches nothing through it.
+    bool lessItsParts = false;
     // The line takes no more of the box than the year's limit (an FHSA's participation room).
     bool withinTheYearsLimit = false;
     // The line takes no more of the box than the deduction limit of the person's notice of
@@ -65,6 +80,11 @@ struct SlipBoxPlace
     bool keptOff = false;
     bool keptOffCountGiven = false;
     SlipBoxOffTheReturn off {};
+    // The 2023 CRA's sentence that tells where the box goes, quoted short: the T1 lines it names
+    // are the row's lines, and where it names none, the row is information only and the words
+    // say why.
+    const char *words = nullptr;
+    Source source = Source::None;
 
     template <class Slip>
     static constexpr SlipBoxPlace toLine(const char *number, CFloatField Slip::*box, int line)
@@ -84,6 +104,13 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row {number, member(box)};
         row.informationOnly = true;
+        return row;
+    }
+    constexpr SlipBoxPlace says(Source from, const char *quoted) const
+    {
+        SlipBoxPlace row = *this;
+        row.source = from;
+        row.words = quoted;
         return row;
     }
     constexpr SlipBoxPlace half() const
@@ -108,6 +135,12 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.partOf = total;
+        return row;
+    }
+    constexpr SlipBoxPlace lessThePartsOfIt() const
+    {
+        SlipBoxPlace row = *this;
+        row.lessItsParts = true;
         return row;
     }
     constexpr SlipBoxPlace upToTheYearsLimit() const

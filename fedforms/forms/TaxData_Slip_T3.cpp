@@ -136,6 +136,7 @@ constexpr Place kPlaces[] = {
         .claimedIn(&T3::box_23_percent)
         .keptOffAsCanadian(Row::None),
     Place::toLines("24", &T3::box_24, 13499, 13500)
+        .earningsForCpp()
         .claimedIn(&T3::box_24_percent)
         .foreignIncome(33,
             T2209Line::NetForeignBusinessIncome,
@@ -157,7 +158,9 @@ constexpr Place kPlaces[] = {
             Box::TaxBox::Own,
             &T3::box_34_percent)
         .keptOffAsForeign(),
+    // Box 26 less box 31 (and the exempt death benefits of box 35) on line 13000.
     Place::toLine("26", &T3::box_26, 13000)
+        .lessThePartsOfIt()
         .claimedIn(&T3::box_26_percent)
         .keptOffAsCanadian(Row::None)
         .keptOffLessExempt(&T3::box_35_percent),

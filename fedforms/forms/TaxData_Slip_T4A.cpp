@@ -107,9 +107,10 @@ constexpr Place kPlaces[] = {
     Place::toLine("030", &T4A::box_30, 13000)
         .keptOffAsCanadian(Row::None)
         .keptOffOnlyWithout(&T4A::box_30_NotIncome),
-    // The page's box 32 is kept in the past-service contributions below, which line 20700
-    // reads.
+    // The page's box 32 is kept in the past-service contributions, which line 20700 reads;
+    // this field is never read.
     Place::information("032", &T4A::box_32),
+    Place::toLine("032", &T4A::box_fn_rpp, 20700),
     Place::toLine("034", &T4A::box_34, 20600),
     Place::information("037", &T4A::box_37),
     // Accumulated income payments bear the 20 % additional tax of Form T1172 (12 % federal for
@@ -165,6 +166,7 @@ constexpr Place kPlaces[] = {
     Place::toLine("205", &T4A::box_205, 13000),
     Place::toLine("210", &T4A::box_210, 13010),
     Place::toLine("211", &T4A::box_211, 13000),
+    Place::toLine("Quebec tax", &T4A::box_qc_tax, 43700),
 };
 
 // The boxes of Part XIII income, each with the paragraph of section 212 that taxes it: pensions

@@ -42,6 +42,7 @@ constexpr Place kPlaces[] = {
     Place::toLine("18", &RCA::box_18, 13000).keptOffAsCanadian(Row::RetirementCompensation),
     Place::toLine("20", &RCA::box_20, 13000).keptOffAsCanadian(Row::RetirementCompensation),
     Place::toLine("22", &RCA::box_22, 43700),
+    Place::toLine("Quebec tax", &RCA::box_qc_tax, 43700),
 };
 
 // Amounts received from a retirement compensation arrangement, and the price of an interest in

@@ -47,6 +47,10 @@ void TaxData_Slip_T4E::GetDisplayName(CString &name)
 int TaxData_Slip_T4E::Calculate02()
 {
     box_7.value = heldInRange(box_7);
+    // The non-taxable tuition assistance of box 21, deducted on line 25600, is included in box
+    // 17 or box 33, so in the income of line 11900: a box 21 beyond them is box 17's too.
+    if (box_21.value > box_17.value + box_33.value)
+        box_17 = box_21.value - box_33.value;
     // Box 14 is the total of the benefits; it cannot be less than its parts. The tuition
     // assistance of boxes 20 and 21 is part of box 17 or box 33, not a part beside them.
     const double parts = box_15.value + box_17.value + box_33.value + box_36.value + box_37.value;
@@ -75,19 +79,30 @@ using T4E = TaxData_Slip_T4E;
 
 using Place = SlipBoxPlace;
 
+constexpr const char *kInBox14 = "This amount is included in the amount shown in box 14.";
+
 // The 2023 T4E's back: box 14 on line 11900 less box 18; the boxes of box 14's parts raise it
 // when it holds less than they do.
 constexpr Place kPlaces[] = {
     Place::toLine("14", &T4E::box_14, 11900)
         .keptOffAsCanadian(Row::EmploymentInsurance)
-        .keptOffLessExempt(&T4E::box_18),
-    Place::toLine("15", &T4E::box_15, 11900).inBox("14"),
-    Place::toLine("17", &T4E::box_17, 11900).inBox("14"),
+        .keptOffLessExempt(&T4E::box_18)
+        .says(Place::Source::SlipBack,
+            "Enter on line 11900 of your return the amount shown in box 14 minus any amount shown "
+            "in box 18."),
+    Place::toLine("15", &T4E::box_15, 11900).inBox("14").says(Place::Source::SlipBack, kInBox14),
+    Place::toLine("17", &T4E::box_17, 11900).inBox("14").says(Place::Source::SlipBack, kInBox14),
     // Tax-exempt benefits come off box 14: alone, nothing is left for line 11900.
     Place::information("18", &T4E::box_18).inBox("14"),
     // For the tuition amount of a T2202.
-    Place::information("20", &T4E::box_20).inBox("17"),
-    Place::toLine("21", &T4E::box_21, 25600).inBox("17"),
+    Place::information("20", &T4E::box_20)
+        .inBox("17")
+        .says(Place::Source::SlipBack, "This amount is also included in box 17 or box 33."),
+    Place::toLine("21", &T4E::box_21, 25600)
+        .inBox("17")
+        .says(Place::Source::SlipBack,
+            "Enter this amount on line 25600 of your return. [...] This amount is also included "
+            "in box 17 or box 33."),
     Place::toLine("22", &T4E::box_22, 43700),
     Place::toLine("23", &T4E::box_23, 43700),
     Place::toLine("24", &T4E::box_24, 43700),

@@ -47,6 +47,7 @@ constexpr Place kPlaces[] = {
     Place::information("34", &FHSA::box_34).through("Schedule 15"),
     Place::information("36", &FHSA::box_36).through("Schedule 15"),
     Place::information("38", &FHSA::box_38).through("Schedule 15"),
+    Place::toLine("Quebec tax", &FHSA::box_qc_tax, 43700),
 };
 
 // The account's taxable amounts, which Part XIII taxes and no section 217 election covers; its

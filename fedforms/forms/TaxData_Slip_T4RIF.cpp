@@ -45,6 +45,7 @@ constexpr Place kPlaces[] = {
     Place::information("24", &T4RIF::box_24),
     Place::toLine("28", &T4RIF::box_28, 43700),
     Place::information("37", &T4RIF::box_37),
+    Place::toLine("Quebec tax", &T4RIF::box_qc_tax, 43700),
 };
 
 // RRIF payments (paragraph 212(1)(q)); box 22 holds other income or deductions.

@@ -49,6 +49,7 @@ constexpr Place kPlaces[] = {
     Place::toLine("34", &T4RSP::box_34, 12900).keptOffAsCanadian(Row::RrspPayments),
     Place::information("37", &T4RSP::box_37),
     Place::information("40", &T4RSP::box_40),
+    Place::toLine("Quebec tax", &T4RSP::box_qc_tax, 43700),
 };
 
 // RRSP payments (paragraph 212(1)(l)); box 28 holds other income or deductions.

@@ -41,6 +41,7 @@ void TaxForm_Slip_T4_tab1::GetDataFromDoc()
     m_ui->box_tax_quebec->setEnabled(quebec);
     m_ui->box_17->setEnabled(quebec);
     m_ui->box_55->setEnabled(quebec);
+    m_ui->box_56->setEnabled(quebec);
 
     m_ui->box_24->setEnabled(slip->box_bOverwrite_box_24.value != 0);
     m_ui->box_26->setEnabled(slip->box_bOverwrite_box_26.value != 0);
@@ -73,6 +74,7 @@ void TaxForm_Slip_T4_tab1::CalcFormData(CField *field)
         {slip->box_17, "box 17 (QPP contribution)"},
         {slip->box_tax_quebec, "box E (income tax deducted, Quebec)"},
         {slip->box_55, "box 55 (Quebec parental insurance premiums)"},
+        {slip->box_56, "box 56 (PPIP insurable earnings)"},
     };
     QStringList emptied;
     for (const auto &quebec : quebecBoxes) {

@@ -341,6 +341,32 @@ TEST(QuebecResident, ppip_premiums_payable_on_income_no_employer_withheld_them_f
     }
 }
 
+// Box 56 gives the PPIP insurable earnings where they are not box 14, and Schedule 10's line 3
+// takes it: a T4 in Quebec of 90,000 whose PPIP was withheld on 60,000, and a business of 40,000.
+//   Line 3 60,000 (box 56, not box 14's 90,000); line 4 91,000 - 60,000 = 31,000; line 5 the
+//   lesser of 40,000 and 31,000; line 7 31,000 x 0.878 % = 272.18; line 9 (22300) 272.18 x
+//   43.736 % = 119.04; 31215 272.18 - 119.04 = 153.14. Box 14 alone: 1,000 x 0.878 % = 8.78.
+TEST(QuebecResident, box_56_stands_for_box_14_in_the_ppip_on_self_employment)
+{
+    for (const double box56 : {60000.0, 0.0}) {
+        SCOPED_TRACE(box56);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, Province::QC);
+        CTaxData_Form *t4 = addQuebecT4(*filer, {90000.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        setAmount(t4, "box_56", box56);
+        addBusinessInMontreal(*filer, 40000.0);
+
+        family.Calculate(-1, nullptr);
+        TaxData_T1New *t1 = t1Of(filer);
+        const double premium = box56 > 0.0 ? 272.18 : 8.78;
+        const double deduction = box56 > 0.0 ? 119.04 : 3.84; // 8.78 x 43.736 % = 3.84
+        EXPECT_NEAR(t1->fld_223.value, deduction, cent); // line 22300
+        EXPECT_NEAR(t1->fld_378.value, premium - deduction, cent); // line 31215
+        EXPECT_NEAR(t1->fld_376.value, 0.0, cent); // line 31210: the employer withheld it
+    }
+}
+
 // A resident of Quebec employed in Ontario had EI withheld at 1.63 % and no PPIP. T4 of 50,000,
 // CPP (50,000 - 3,500) x 5.95 % = 2,766.75, EI 815.00.
 //   EI at the Quebec rate 50,000 x 1.27 % = 635.00 on 31200; 45000 815.00 - 635.00 = 180.00,

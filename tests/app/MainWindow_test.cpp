@@ -1081,7 +1081,7 @@ TEST_F(MainWindowTest, a_file_that_begins_with_no_version_opens_nothing_after_on
 }
 
 // A file that holds no whole T1 of a return: from nothing to a header and a little more, every
-// length of a stored coupled return (32,188 bytes) from its filer's record head (59 bytes) past
+// length of a stored coupled return (32,220 bytes) from its filer's record head (59 bytes) past
 // the end of its first form's record, the tax result (3,219 bytes), to the end of its T1's
 // (8,559 bytes), sampled densely, the whole return under the header of an older version, which
 // cannot read its T1, and a file of the tax result alone, as an earlier release saved a window of

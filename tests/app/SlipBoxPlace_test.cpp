@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +177,65 @@ bool keptOff(ReturnKind kind,
     return row && !(kind == ReturnKind::Section217 && row->electionCovers());
 }
 
+// The T1 lines a row's words name: their five-digit numbers (a box's number has three digits at
+// most, a form's line of its own one or two).
+std::set<int> linesNamed(const char *words)
+{
+    std::set<int> lines;
+    static const std::regex fiveDigits(R"(\b\d{5}\b)");
+    const std::string text(words);
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), fiveDigits);
+         at != std::sregex_iterator();
+         ++at)
+        lines.insert(std::stoi(at->str()));
+    return lines;
+}
+
+// The lines of the box a row is part of, and of the box that one is part of in turn, each with
+// the row whose line it is: a part alone is its box's whole, so it reaches them too. A part
+// whose own line takes only what the return uses of it, or a box whose line takes it less its
+// parts, reaches nothing that way.
+std::map<int, const SlipBoxPlace *> linesOfItsBox(
+    const SlipBoxPlaces &rows, const SlipBoxPlace &row)
+{
+    std::map<int, const SlipBoxPlace *> lines;
+    if (row.informationOnly || row.withinWhatTheReturnUses)
+        return lines;
+    for (const SlipBoxPlace *whole = row.partOf ? rows.find(row.partOf) : nullptr; whole;
+         whole = whole->partOf ? rows.find(whole->partOf) : nullptr) {
+        if (whole->informationOnly || whole->lessItsParts)
+            break;
+        for (const int line : whole->lines) {
+            if (line != 0)
+                lines.emplace(line, whole);
+        }
+    }
+    return lines;
+}
+
+// The slips not all of whose rows carry the CRA's words yet: a row without them is read against
+// the program only, by the sweep above.
+const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
+    Slip::T4A,
+    Slip::T4AP,
+    Slip::T4RSP,
+    Slip::T4E,
+    Slip::T4RIF,
+    Slip::T5,
+    Slip::T3,
+    Slip::T5003,
+    Slip::T5013,
+    Slip::T4PS,
+    Slip::T4ARCA,
+    Slip::T5006,
+    Slip::RC210,
+    Slip::MBShelter,
+    Slip::PRPP,
+    Slip::T1204,
+    Slip::NR4,
+    Slip::T2202,
+    Slip::T4FHSA};
+
 } // namespace
 
 // Each amount box of a slip class (each field with a box number) has its row of where it goes,
@@ -228,9 +288,11 @@ TEST(SlipBoxPlace, every_amount_box_of_a_slip_that_lists_its_boxes_has_one_row)
 }
 
 // Each row's box alone on a slip, 10,000, on every kind of return: the lines it moves are those
-// its row names, each by its share of the box (half of a capital gain and of a business
-// investment loss), and none on a return that keeps the box off, which counts it on Schedule A
-// instead. A line the row does not name (CPP on line 22200, a second count) fails it.
+// its row names, and those of the box it is part of, each by its share of the box (half of a
+// capital gain and of a business investment loss), and none on a return that keeps the box
+// off, which counts it on Schedule A instead. A line the row does not name (CPP on line 22200, a
+// second count) fails it, and so does a part that moves its own line alone (a deduction with no
+// income) where the slip says it is included in its box.
 TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of_return)
 {
     for (const ENUMTYPE_SLIP slipKind : slipsOffered()) {
@@ -274,6 +336,10 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                     }
                     if (row.taxLine != 0)
                         expected[row.taxLine] = row.taxRate * amount;
+                    // A part alone is its box's whole: the slip holds the box at least at its
+                    // parts, so the part reaches that box's lines too.
+                    for (const auto &[line, whole] : linesOfItsBox(placesOf(slip), row))
+                        expected.emplace(line, whole->shareOf(amount));
                 }
                 // CPP on self-employment earnings, for a person resident in Canada: half the
                 // base contributions (4.95 %) and the first additional ones (2 %) on the
@@ -558,5 +624,55 @@ TEST(SlipBoxPlace, adult_basic_education_assistance_is_deducted_as_far_as_it_is_
         TaxData_T1New &t1 = t1Of(person);
         EXPECT_NEAR(t1.fld_13010.value, c.line13010, cent); // line 13010
         EXPECT_NEAR(t1.fld_256.value, c.line25600, cent); // line 25600
+    }
+}
+
+// Each row of a worded slip carries the CRA's own sentence for its box, and its lines are the
+// lines those words name (with the lines of the box it is part of, which a part reaches too);
+// words that name no line make the row information only, or a part of the box they name. A row
+// whose line is not the words' fails here, whatever the program does with it; a slip is worded
+// whole, or named among those that are not yet.
+TEST(SlipBoxPlace, each_row_goes_where_the_cras_words_for_its_box_say)
+{
+    for (const ENUMTYPE_SLIP kind : slipsOffered()) {
+        SCOPED_TRACE(Global_Slips_Info[kind].shortName);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, Province::ON);
+        const SlipBoxPlaces rows = placesOf(addSlip(person, kind));
+        const bool worded = !kSlipsNotYetWorded.count(kind);
+        const bool wordedWhole = std::all_of(
+            rows.begin(), rows.end(), [](const SlipBoxPlace &row) { return row.words; });
+        EXPECT_EQ(wordedWhole, worded) << "the list of slips not yet worded whole is out of date";
+        for (const SlipBoxPlace &row : rows) {
+            SCOPED_TRACE(std::string("box ") + row.number);
+            if (!row.words)
+                continue;
+            ASSERT_NE(row.source, SlipBoxPlace::Source::None);
+            std::set<int> reached;
+            for (const auto &partOf : linesOfItsBox(rows, row))
+                reached.insert(partOf.first);
+            std::set<int> expected = reached;
+            for (const int line : row.lines) {
+                if (line != 0)
+                    reached.insert(line);
+            }
+            if (row.taxLine != 0)
+                reached.insert(row.taxLine);
+            const std::set<int> named = linesNamed(row.words);
+            expected.insert(named.begin(), named.end());
+            EXPECT_EQ(reached, expected) << row.words;
+            if (row.partOf) {
+                EXPECT_NE(std::string(row.words).find(std::string("box ") + row.partOf),
+                    std::string::npos)
+                    << "part of a box its words do not name";
+            }
+            if (named.empty() && !row.partOf) {
+                EXPECT_TRUE(row.informationOnly) << "words that name no line: " << row.words;
+            }
+            if (row.source == SlipBoxPlace::Source::NotOnTheSlip) {
+                EXPECT_TRUE(row.informationOnly);
+            }
+        }
     }
 }

@@ -61,12 +61,13 @@ const SlipClass kSlips[] = {
     {1,
         "T4",
         make<CSlipData_T4>,
-        57,
+        58,
         "box_name:S box_prov:I box_14 box_16 box_17 box_18 box_20 box_22 box_22_allowance box_24 "
         "box_26 box_29:I "
         "box_29_code11_grossincome box_29_code12_grossincome box_29_code13_grossincome box_30 "
         "box_31 box_31_iForZoneAorB:I box_39 box_41 box_42 box_43 box_44 box_45:S box_46 "
-        "box_46_government box_52 box_55 box_57 box_58 box_59 box_60 box_66 box_67 box_71 box_77 "
+        "box_46_government box_52 box_55 box_56 box_57 box_58 box_59 box_60 box_66 box_67 box_71 "
+        "box_77 "
         "box_85 box_85_claimed:B box_87 box_88 box_ei_exempted:B box_cpp_exempted:B "
         "box_tax_quebec box_fisher_related:B box_bOverwrite_box_24:B box_bOverwrite_box_26:B"},
     {2,
@@ -393,11 +394,30 @@ TEST(CSlipData_T4, pre_calculation_follows_province_exemptions_employment_code_a
                 s.box_tax_quebec = 100.0;
                 s.box_17 = 50.0;
                 s.box_55 = 20.0;
+                s.box_56 = 30000.0;
             },
             [](const CSlipData_T4 &s) {
                 EXPECT_DOUBLE_EQ(s.box_tax_quebec.value, 0.0);
                 EXPECT_DOUBLE_EQ(s.box_17.value, 0.0);
                 EXPECT_DOUBLE_EQ(s.box_55.value, 0.0);
+                EXPECT_DOUBLE_EQ(s.box_56.value, 0.0);
+            }},
+        {"a Quebec slip bounds box 55 by box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_14 = 100.0;
+                s.box_55 = 120.0;
+            },
+            [](const CSlipData_T4 &s) {
+                EXPECT_DOUBLE_EQ(s.box_55.value, 100.0);
+            }},
+        {"a Quebec slip keeps box 55 typed before box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_55 = 120.0;
+            },
+            [](const CSlipData_T4 &s) {
+                EXPECT_DOUBLE_EQ(s.box_55.value, 120.0);
             }},
         {"earnings are capped at the 2023 maximums",
             [](CSlipData_T4 &s) { s.box_14 = 100000.0; },
@@ -570,6 +590,20 @@ TEST(CSlipData_T4, validation_reports_missing_code_income_ppip_and_box_45)
             [](CSlipData_T4 &s) {
                 s.box_ei_exempted = 1;
                 s.box_55 = 0.004; // entered as 0.00
+            },
+            {}},
+        {"PPIP of a Quebec slip without box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_55 = 120.0;
+            },
+            {"The PPIP premiums in box 55 of this T4 slip are paid on employment income, but box "
+             "14 holds none: please enter the employment income in box 14, or empty box 55."}},
+        {"PPIP of a Quebec slip with box 14",
+            [](CSlipData_T4 &s) {
+                s.box_prov = 11;
+                s.box_14 = 1000.0;
+                s.box_55 = 4.94;
             },
             {}},
         {"box 45 of 6",

@@ -30,6 +30,7 @@ struct EnablingCase
 const std::set<std::string> kNewSlipDisabled = {"box_tax_quebec",
     "box_17",
     "box_55",
+    "box_56",
     "box_24",
     "box_26",
     "box_29_code11_grossincome",
@@ -54,7 +55,7 @@ TEST(TaxForm_Slip_T4_tab1, each_reload_enables_the_boxes_that_apply_to_the_slip)
         {"new slip", [](CSlipData_T4 &) {}, kNewSlipDisabled},
         {"Quebec",
             [](CSlipData_T4 &s) { s.box_prov = Province::QC; },
-            newSlipDisabledBut({"box_tax_quebec", "box_17", "box_55"})},
+            newSlipDisabledBut({"box_tax_quebec", "box_17", "box_55", "box_56"})},
         {"box 24 overwritten",
             [](CSlipData_T4 &s) { s.box_bOverwrite_box_24 = 1; },
             newSlipDisabledBut({"box_24"})},
@@ -78,7 +79,8 @@ TEST(TaxForm_Slip_T4_tab1, each_reload_enables_the_boxes_that_apply_to_the_slip)
                 s.box_cpp_exempted = 1;
                 s.box_prov = Province::QC;
             },
-            newSlipDisabledBut({"box_tax_quebec", "box_17", "box_55"}, {"box_bOverwrite_box_26"})},
+            newSlipDisabledBut(
+                {"box_tax_quebec", "box_17", "box_55", "box_56"}, {"box_bOverwrite_box_26"})},
         {"code 11",
             [](CSlipData_T4 &s) { s.box_29 = 0; },
             newSlipDisabledBut({"box_29_code11_grossincome"})},

@@ -59,6 +59,7 @@ ROWS = top('Statement of Remuneration Paid') + [
     box('[<--]', 'Enter the part of box 46 to government', 'box_46_government'),
     box('52', 'Pension adjustment'),
     box('55', 'Quebec provincial parental insurance premiums paid (Box H of RL-1)'),
+    box('56', 'PPIP insurable earnings (or Box I of RL-1)'),
     box('57', 'Period 1/2 (Mar.15 - May 9)'),
     box('58', 'Period 3/4 (May 10 - Jul. 4)'),
     box('59', 'Period 5/6 (Jul.5 - Aug. 29)'),
