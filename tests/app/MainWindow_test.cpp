@@ -1081,9 +1081,9 @@ TEST_F(MainWindowTest, a_file_that_begins_with_no_version_opens_nothing_after_on
 }
 
 // A file that holds no whole T1 of a return: from nothing to a header and a little more, every
-// length of a stored coupled return (32,220 bytes) from its filer's record head (59 bytes) past
+// length of a stored coupled return (32,252 bytes) from its filer's record head (59 bytes) past
 // the end of its first form's record, the tax result (3,219 bytes), to the end of its T1's
-// (8,559 bytes), sampled densely, the whole return under the header of an older version, which
+// (8,575 bytes), sampled densely, the whole return under the header of an older version, which
 // cannot read its T1, and a file of the tax result alone, as an earlier release saved a window of
 // such a file. One message, no window (one would show no one's return and save a return of no
 // T1 over the file), and the file and its folder are left as they were. The T1 whole opens what
@@ -1093,7 +1093,7 @@ TEST_F(MainWindowTest, a_file_that_holds_no_whole_t1_opens_nothing_after_one_mes
     saveSingleReturn(path("ann.r23"), "Ann");
     const QByteArray small = readAll(path("ann.r23"));
     const QByteArray stored = readAll(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23"));
-    ASSERT_EQ(stored.size(), 32220);
+    ASSERT_EQ(stored.size(), 32252);
     int result = 0;
     std::unique_ptr<CFamilyTaxData> read(CFamilyTaxData::serializeFromFile(
         CString(QStringLiteral(TEST_DATA_DIR "/coupled_provon.r23")), result));
@@ -1963,6 +1963,9 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
         SCOPED_TRACE(row.name);
         saveFortySlips(file, "Ann", row.ownSin);
         const QByteArray whole = readAll(file);
+        // A little past the fraction, so that a half ends inside a slip's record whatever the
+        // length of the SIN before it, not at the head that names its kind.
+        const QByteArray cut = whole.left(whole.size() / row.cutTo + 64);
         if (row.plantedFirst) {
             saveFortySlips(path("mary.r23"), row.plantedFirst, row.plantedSin);
             ASSERT_EQ(::link(QFile::encodeName(path("mary.r23")).constData(),
@@ -1974,7 +1977,7 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             saveFortySlips(second, "Ann", row.secondSin);
             placeFile(second, readAll(second), 28, 8, 0);
         }
-        placeFile(file, whole.left(whole.size() / row.cutTo), 29, 12, 0);
+        placeFile(file, cut, 29, 12, 0);
         if (row.withBackup)
             placeFile(backup, whole, 27, 17, 45);
         RecordingMessageHandler handler;
@@ -2014,7 +2017,7 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
             EXPECT_EQ(window->getOpenReturnCount(), 0);
             EXPECT_EQ(messagesOf(handler, "information"),
                 row.toldFirst.isEmpty() ? QStringList() : QStringList(row.toldFirst));
-            EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
+            EXPECT_EQ(readAll(file), cut);
             for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(dir.filePath(left));
             continue;
@@ -2041,7 +2044,7 @@ TEST_F(MainWindowTest, a_whole_copy_of_another_filers_return_is_never_offered)
                                      "dependants are lost.");
             EXPECT_EQ(messagesOf(handler, "information"), told);
             EXPECT_TRUE(window->currentReturnWindow()->isOpenedWithWarning());
-            EXPECT_EQ(readAll(file), whole.left(whole.size() / row.cutTo));
+            EXPECT_EQ(readAll(file), cut);
         }
         window->actionCloseReturn();
         ASSERT_EQ(window->getOpenReturnCount(), 0);
