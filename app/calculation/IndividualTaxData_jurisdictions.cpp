@@ -138,6 +138,43 @@ const std::map<ENUMTYPE_PROVINCE, double> &IndividualTaxData::_nonResidentEmploy
     return incomes;
 }
 
+double IndividualTaxData::T2203Part::onTheChart() const
+{
+    return restOfLine12200 && !isPositiveAmount(amount) ? 0.0 : amount;
+}
+
+IndividualTaxData::T2203Lines IndividualTaxData::t2203Lines(
+    const TaxData_T1New *t1, const std::function<void(const T2203Part &)> &eachPart)
+{
+    // Line 12200 is the return's own jurisdiction's but for the partnership slips that place
+    // their business income: those go where their partnerships are.
+    double placedOnLine12200 = 0.0;
+    for (const PlacedIncome &income : partnershipIncomeByPlace()) {
+        placedOnLine12200 += income.amount;
+        eachPart({jurisdictionOnT2203(income.place), income.amount});
+    }
+    if (t1)
+        eachPart({m_nProvince, t1->fld_122.value - placedOnLine12200, true});
+    // A non-resident's employment income earned in a province is taxed by that province, as
+    // business income is: it joins line 2 and that province's share.
+    double employment = 0.0;
+    for (const auto &[province, amount] : _nonResidentEmploymentByProvince()) {
+        eachPart({province, amount});
+        employment += amount;
+    }
+    for (const PlacedIncome &income : statementIncomeByPlace())
+        eachPart({jurisdictionOnT2203(income.place), income.amount});
+
+    T2203Lines lines;
+    if (t1) {
+        lines.line1 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
+        const double ownBusiness = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
+        lines.line2 = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value + t1->fld_141.value
+            + t1->fld_143.value + ownBusiness + employment;
+    }
+    return lines;
+}
+
 ENUMTYPE_PROVINCE IndividualTaxData::soleProvinceOfIncome()
 {
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
@@ -145,23 +182,9 @@ ENUMTYPE_PROVINCE IndividualTaxData::soleProvinceOfIncome()
         return Province::None;
     // T2203's own lines: all of line 1 is business income (line 2) of one jurisdiction.
     std::map<ENUMTYPE_PROVINCE, double> byJurisdiction;
-    double business = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value + t1->fld_141.value
-        + t1->fld_143.value;
-    // Line 12200 is the return's own jurisdiction's but for the partnerships placed elsewhere.
-    if (isPositiveAmount(t1->fld_122.value))
-        business += t1->fld_122.value;
-    double placedOnLine12200 = 0.0;
-    for (const PlacedIncome &income : partnershipIncomeByPlace()) {
-        placedOnLine12200 += income.amount;
-        byJurisdiction[jurisdictionOnT2203(income.place)] += income.amount;
-    }
-    byJurisdiction[m_nProvince] += t1->fld_122.value - placedOnLine12200;
-    for (const auto &[province, amount] : _nonResidentEmploymentByProvince()) {
-        business += amount;
-        byJurisdiction[province] += amount;
-    }
-    for (const PlacedIncome &income : statementIncomeByPlace())
-        byJurisdiction[jurisdictionOnT2203(income.place)] += income.amount;
+    const T2203Lines lines = t2203Lines(t1, [&byJurisdiction](const T2203Part &part) {
+        byJurisdiction[part.jurisdiction] += part.amount;
+    });
     ENUMTYPE_PROVINCE sole = Province::None;
     for (const auto &[jurisdiction, amount] : byJurisdiction) {
         if (!isPositiveAmount(amount))
@@ -173,8 +196,7 @@ ENUMTYPE_PROVINCE IndividualTaxData::soleProvinceOfIncome()
     // Quebec's share earns the federal abatement, which only T2203 works.
     if (sole < Province::First || sole > Province::Last || sole == Province::QC)
         return Province::None;
-    const double netIncome = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
-    if (!isPositiveAmount(business) || isPositiveAmount(netIncome - business))
+    if (!isPositiveAmount(lines.line2) || isPositiveAmount(lines.line1 - lines.line2))
         return Province::None;
     // Another province's tax form the person added asks T2203 to share the income.
     for (const auto &[province, taxForm] : provincialTaxForms) {
@@ -213,46 +235,24 @@ void IndividualTaxData::_calculateT2203BusiIncome()
     auto *t1 = formOf<TaxData_T1New>(*this, Form::T1);
     if (!t2203 || !t1)
         return;
-    t2203->fld_line236 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
     t2203->resetBusiIncFromAllProvs();
-    const double ownBusiness = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
-    // Line 12200 is the return's own jurisdiction's but for the partnership slips that place
-    // their business income: those go where their partnerships are.
-    const std::vector<PlacedIncome> &partnerships = partnershipIncomeByPlace();
-    double placedOnLine12200 = 0.0;
-    for (const PlacedIncome &income : partnerships) {
-        placedOnLine12200 += income.amount;
-        t2203->addBusiInc(jurisdictionOnT2203(income.place), income.amount);
-    }
-    const double unplaced = t1->fld_122.value - placedOnLine12200;
-    t2203->addBusiInc(m_nProvince, isPositiveAmount(unplaced) ? unplaced : 0.0);
-    // A non-resident's employment income earned in a province is taxed by that province, as
-    // business income is: it joins line 2 and that province's share.
-    double employment = 0.0;
-    for (const auto &[province, amount] : _nonResidentEmploymentByProvince()) {
-        t2203->addBusiInc(province, amount);
-        employment += amount;
-    }
-    t2203->fld_BusiInc = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value
-        + t1->fld_141.value + t1->fld_143.value + ownBusiness + employment;
-
-    for (const PlacedIncome &income : statementIncomeByPlace())
-        t2203->addBusiInc(jurisdictionOnT2203(income.place), income.amount);
+    const T2203Lines lines = t2203Lines(t1, [t2203](const T2203Part &part) {
+        t2203->addBusiInc(part.jurisdiction, part.onTheChart());
+    });
+    t2203->fld_line236 = lines.line1;
+    t2203->fld_BusiInc = lines.line2;
     t2203->Calculate01();
 }
 
 std::set<ENUMTYPE_PROVINCE> IndividualTaxData::provincesTaxedOnT2203(TaxData_T2203 &t2203)
 {
-    // The jurisdictions this calculation will allocate to, before step 2 allocates: employment
-    // and businesses by province, and what the chart already gives them.
+    // The jurisdictions this calculation will allocate to, before step 2 allocates: each that
+    // earned a part of line 2, and what the chart already gives them.
     std::set<ENUMTYPE_PROVINCE> taxed;
-    for (const auto &[province, amount] : _nonResidentEmploymentByProvince())
-        taxed.insert(province);
-    for (const PlacedIncome &income : businessIncomeByPlace()) {
-        if (income.place.named() && !income.place.outsideCanada()
-            && isPositiveAmount(income.amount))
-            taxed.insert(income.place.province());
-    }
+    t2203Lines(formOf<TaxData_T1New>(*this, Form::T1), [&taxed](const T2203Part &part) {
+        if (isPositiveAmount(part.amount))
+            taxed.insert(part.jurisdiction);
+    });
     for (const auto &[province, taxForm] : provincialTaxForms) {
         if (isPositiveAmount(t2203.incomeAllocatedTo(province)))
             taxed.insert(province);

@@ -560,6 +560,31 @@ public:
     const std::vector<PlacedIncome> &partnershipIncomeByPlace();
     // The statements' and the partnership slips' together.
     std::vector<PlacedIncome> businessIncomeByPlace();
+    // T2203's lines 1 and 2 as the return's forms give them, and the parts of line 2 by the
+    // jurisdiction each was earned in: what the chart shares, the one province a return earns all
+    // its income in, and the provinces whose tax T2203 brings in are all read from them.
+    struct T2203Lines
+    {
+        // Net income, with the split income deducted on line 23200.
+        double line1 = 0.0;
+        // Self-employment, line 12200 when positive, and employment earned in a province.
+        double line2 = 0.0;
+    };
+    struct T2203Part
+    {
+        ENUMTYPE_PROVINCE jurisdiction;
+        double amount;
+        // Line 12200 but for the partnerships placed elsewhere, the return's own.
+        bool restOfLine12200 = false;
+        // A loss in line 12200's rest gives the own column nothing, as a loss on line 12200
+        // gives line 2 nothing.
+        double onTheChart() const;
+    };
+    // Each part goes to eachPart in the order the chart adds them: partnerships, line 12200's
+    // rest, employment, statements. Without a T1, the lines are 0 and only the parts no T1 line
+    // gives are handed on.
+    T2203Lines t2203Lines(
+        const TaxData_T1New *t1, const std::function<void(const T2203Part &)> &eachPart);
     // Positive T4 employment income by province of employment (codes 1 to 13) of a return whose
     // kind counts employment where its duties were done (a person not resident in Canada); empty
     // for any other return, a deemed resident's among them. While the records are held prepared,
@@ -711,6 +736,7 @@ private:
     bool earnedOutsideOwnJurisdiction(const PlaceOfBusiness &place);
     // The column of T2203 that takes the income of a business carried on at the place.
     ENUMTYPE_PROVINCE jurisdictionOnT2203(const PlaceOfBusiness &place);
+    // The jurisdictions T2203 gives income to, before the chart is worked.
     std::set<ENUMTYPE_PROVINCE> provincesTaxedOnT2203(class TaxData_T2203 &t2203);
     // The entry of the form that goes with a form of this kind (a Schedule 2 and the province's),
     // or null.

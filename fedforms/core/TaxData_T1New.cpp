@@ -2627,6 +2627,10 @@ void TaxData_T1New::WriteNetfileFromSch1(unsigned char, NetfileGenObjParamStru &
     NETFILE_DOLLARCENT_VALUE_Func(
         mainProvince != Province::QC ? 31000 : 50320, fld_310.value, param);
     NETFILE_DOLLARCENT_VALUE_Func(31217, fld_317.value, param);
+    // A resident of Quebec's PPIP premiums, of box 55 and of Schedule 10.
+    NETFILE_DOLLARCENT_VALUE_Func(31205, fld_375.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(31210, fld_376.value, param);
+    NETFILE_DOLLARCENT_VALUE_Func(31215, fld_378.value, param);
     NETFILE_DOLLAR_FIELD_Func(31220, fld_31220, param);
     NETFILE_DOLLAR_FIELD_Func(31240, fld_31240, param);
     NETFILE_DOLLAR_FIELD_Func(31260, fld_CAN_emp_amt, param);

@@ -347,10 +347,10 @@ int TaxData_T2203::Validate(unsigned char, std::list<CString> &messages)
 
 void TaxData_T2203::WriteNetfile(unsigned char, NetfileGenObjParamStru &param)
 {
-    for (const Column &column : kColumns) {
-        if (provIndByBusiInc.flags[column.index])
-            NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(column.lineCode, this->*column.income, param);
-    }
+    // Each column as the chart prints it: one given nothing, the return's own among them, is
+    // 0.00 on paper and no line here, and one the person allocated to is there with its amount.
+    for (const Column &column : kColumns)
+        NETFILE_DOLLAR_FIELD_Func(column.lineCode, this->*column.income, param);
 }
 
 int TaxData_T2203::calculatePart3(std::initializer_list<CFloatField *> base,

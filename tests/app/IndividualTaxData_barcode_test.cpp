@@ -1,6 +1,7 @@
 // The 2D-barcode block of a person record: eligibility, the T1 record, the statement records.
 #include "IndividualTaxData.h"
 
+#include "BarcodeReturns.h"
 #include "CFamilyTaxData.h"
 #include "CIntField.h"
 #include "CMemoryBlock.h"
@@ -1085,6 +1086,50 @@ TEST_F(IndividualTaxDataBarcode, working_income_and_minimum_tax_amounts_come_fro
     EXPECT_EQ(record.count("-55320"), 0);
     for (const char *line : {"-67820300-", "-67830400-", "-67840500-", "-67860600-"})
         EXPECT_EQ(record.count(line), 0) << line;
+}
+
+// The barcode carries each line as the paper prints it. T2203 of a true non-resident with a
+// partnership in British Columbia (60,000) and a T4 of Ontario (40,000): line 1 100,000, line 2
+// 100,000 (line 12200 and the employment), so line 52190 60,000 (60 %), line 52150 40,000 (40 %),
+// and line 52220, outside Canada, 0.00 and 0 %, which the barcode leaves out as the paper has
+// nothing there. A resident of Quebec's Schedule 10 lines on the T1, worked from the 2023 rates:
+// line 31205 box 55, 247.00; line 31210 10,000 earned in Ontario x 0.494 % = 49.40 (the maximum
+// 91,000 less the 50,000 insured in Quebec leaves room for it); line 31215 20,000 of business x
+// 0.878 % = 175.60, less the 43.736 % of it deducted on line 22300 (76.80), 98.80.
+TEST(BarcodeLines, carry_what_the_paper_prints)
+{
+    const struct
+    {
+        const char *name;
+        IndividualTaxData &(*build)(CFamilyTaxData &);
+        std::vector<const char *> carried;
+        std::vector<const char *> leftOut;
+    } cases[] = {
+        {"T2203 at 60 % and 40 %",
+            buildPartnershipBesideT4Return,
+            {"-5215040000-", "-5219060000-"},
+            {"-52220"}},
+        {"Schedule 10 on the T1",
+            buildQuebecPpipReturn,
+            {"-3120524700-", "-312104940-", "-312159880-", "-223007680-"},
+            {}},
+        {"typed on the T1",
+            buildTypedPpipReturn,
+            {"-3120512000-", "-312104940-", "-312159880-"},
+            {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData &filer = c.build(family);
+        family.Calculate(-1, nullptr);
+        ASSERT_TRUE(filer.IsGeneralBarcodeEligible());
+        const QByteArray record = parse(blockBytes(filer)).t1;
+        for (const char *line : c.carried)
+            EXPECT_EQ(record.count(line), 1) << line << "\n" << record.mid(485).data();
+        for (const char *line : c.leftOut)
+            EXPECT_EQ(record.count(line), 0) << line << "\n" << record.mid(485).data();
+    }
 }
 
 TEST_F(IndividualTaxDataBarcode, non_resident_deemed_resident_and_coupled_returns_carry_it)

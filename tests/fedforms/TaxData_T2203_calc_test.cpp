@@ -360,29 +360,35 @@ TEST(T2203Validate, a_loaded_form_without_calculation_reports_only_saved_totals)
         "The sum of excess income allocated to all provinces MUST equal to line 3 in Part 1.");
 }
 
-TEST(T2203Netfile, writes_only_the_participating_columns)
+// The barcode carries each column as the chart prints it: one with an amount, whoever gave it
+// that, and no line for one the chart prints as 0.00, the return's own or one taking part with
+// nothing allocated.
+TEST(T2203Netfile, writes_each_column_the_chart_prints_an_amount_in)
 {
     std::map<int, STRUCT_NETFILE_TIA_FIELD_TYPE> lines;
     NetfileGenObjParamStru param;
     param.m_pFieldMap = &lines;
 
-    TaxData_T2203 untouched;
-    untouched.fld_5215_ON = 5000;
-    untouched.WriteNetfile(0, param);
-    EXPECT_TRUE(lines.empty());
+    TaxData_T2203 typed;
+    typed.fld_5215_ON = 5000;
+    typed.WriteNetfile(0, param);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines.at(52150).m_dValue, 5000, kCents);
 
+    lines.clear();
     TaxData_T2203 form;
-    form.setMainTaxProvince(ON);
+    form.setMainTaxProvince(NONRES);
     form.fld_line236 = 100000;
-    form.fld_BusiInc = 0;
-    form.addBusiInc(ON, 0);
+    form.fld_BusiInc = 100000;
+    form.addBusiInc(NONRES, 0);
+    form.addBusiInc(ON, 40000);
     form.addBusiInc(MB, -500); // takes part with nothing allocated
+    form.addBusiInc(BC, 60000);
     form.Calculate01();
     form.WriteNetfile(0, param);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NEAR(lines.at(52150).m_dValue, 100000, kCents);
-    // A participating column with 0 still writes its line, as 1.
-    EXPECT_NEAR(lines.at(52160).m_dValue, 1, kCents);
+    EXPECT_NEAR(lines.at(52150).m_dValue, 40000, kCents);
+    EXPECT_NEAR(lines.at(52190).m_dValue, 60000, kCents);
 }
 
 // ---- Part 3 provincial worksheets ------------------------------------------------------------

@@ -1,7 +1,9 @@
 // The print engine pressel.jar, driven in a separate Java virtual machine in the order the
 // program's bridge calls it: it reads saved return files and writes their PDF, checked with the
 // poppler tools.
+#include "BarcodeReturns.h"
 #include "CFamilyTaxData.h"
+#include "CMemoryBlock.h"
 #include "CSlipData_T4.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
@@ -669,6 +671,202 @@ TEST_F(PrintEngine, the_barcode_records_the_program_saves_are_read_and_drawn)
     EXPECT_EQ(pages.size(), symbols);
     for (int page : pages)
         EXPECT_EQ(page, 1);
+}
+
+namespace {
+
+// The numbers the pages of a person's forms print on each line that opens with a line code
+// (after its number, if any): amounts in cents, counts as they stand. The person's pages are those
+// whose header line names them; percentages are left out.
+struct PrintedLine
+{
+    std::vector<qint64> cents;
+    std::vector<qint64> counts;
+};
+
+std::multimap<QString, PrintedLine> printedLinesOf(const QString &text, const QString &name)
+{
+    static const QRegularExpression opening(
+        QStringLiteral("^\\s*(?:[0-9]{1,3}[a-z]?\\s+)?([0-9]{4,5})\\s+\\S"));
+    static const QRegularExpression amount(
+        QStringLiteral("^(-?)([0-9]{1,3}(?:,[0-9]{3})*)\\.([0-9]{2})$"));
+    static const QRegularExpression count(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
+    std::multimap<QString, PrintedLine> lines;
+    for (const QString &page : text.split(QLatin1Char('\f'))) {
+        const QStringList rows = page.split(QLatin1Char('\n'));
+        const auto header = std::find_if(
+            rows.begin(), rows.end(), [](const QString &row) { return !row.trimmed().isEmpty(); });
+        if (header == rows.end() || !header->contains(QLatin1String("Quillora 2023"))
+            || !header->contains(QStringLiteral("   %1   ").arg(name)))
+            continue;
+        for (const QString &row : rows) {
+            const QRegularExpressionMatch code = opening.match(row);
+            if (!code.hasMatch())
+                continue;
+            PrintedLine line;
+            for (const QString &token : row.mid(code.capturedEnd(1)).split(columns)) {
+                const QString cell = token.trimmed();
+                const QRegularExpressionMatch m = amount.match(cell);
+                if (m.hasMatch()) {
+                    const qint64 cents = m.captured(2).remove(QLatin1Char(',')).toLongLong() * 100
+                        + m.captured(3).toLongLong();
+                    line.cents.push_back(m.captured(1).isEmpty() ? cents : -cents);
+                } else if (count.match(cell).hasMatch()) {
+                    line.counts.push_back(cell.toLongLong());
+                }
+            }
+            lines.emplace(code.captured(1), line);
+        }
+    }
+    return lines;
+}
+
+// One line of a barcode record's free part, "<code><value>" with "&" before a value below zero,
+// read by the codes the paper prints (5 digits, 4 for a few): the code and the value as a number,
+// or no code when the paper prints none of the codes it may open with.
+struct BarcodeLine
+{
+    QString code;
+    qint64 value = 0;
+};
+
+BarcodeLine readBarcodeLine(
+    const QByteArray &item, const std::multimap<QString, PrintedLine> &printed)
+{
+    for (int length : {5, 4}) {
+        const QString code = QString::fromLatin1(item.left(length));
+        if (!printed.count(code))
+            continue;
+        QByteArray digits = item.mid(length);
+        const bool negative = digits.startsWith('&');
+        const qint64 value = (negative ? digits.mid(1) : digits).toLongLong();
+        return {code, negative ? -value : value};
+    }
+    return {};
+}
+
+// Whether the paper prints the value beside the code: as an amount in whole dollars (cut) or in
+// cents, as a count, or as the total of the line over the forms that each print it.
+bool printsValue(const std::multimap<QString, PrintedLine> &printed, const BarcodeLine &line)
+{
+    qint64 total = 0;
+    const auto [first, last] = printed.equal_range(line.code);
+    for (auto it = first; it != last; ++it) {
+        const PrintedLine &row = it->second;
+        for (qint64 cents : row.cents) {
+            if (line.value == cents || line.value == cents / 100)
+                return true;
+        }
+        if (std::find(row.counts.begin(), row.counts.end(), line.value) != row.counts.end())
+            return true;
+        if (!row.cents.empty())
+            total += row.cents.back();
+    }
+    return line.value == total || line.value == total / 100;
+}
+
+} // namespace
+
+// Every stored return, and the returns whose barcode once carried other than their paper: each
+// line of a person's barcode T1 record whose code the person's pages print carries the amount
+// printed there, and a PPIP line the T1 prints with an amount is in it. The stored returns'
+// numbers, most of them individual tax numbers the barcode does not take, are made social
+// insurance numbers for it; a return of a person who left Canada in 2023 prints no barcode.
+TEST_F(PrintEngine, the_barcode_carries_each_line_as_the_paper_prints_it)
+{
+    struct Printed
+    {
+        QString name;
+        QStringList people;
+        std::vector<QByteArray> records;
+    };
+    std::vector<Printed> printed;
+    std::vector<EngineJob> jobs;
+    const auto print = [&](const QString &name, CFamilyTaxData &family) {
+        family.Calculate(-1, nullptr);
+        Printed entry {name, {}, {}};
+        for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+            IndividualTaxData *person = family._getIndvTaxData(index);
+            auto *t1 = person ? dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false))
+                              : nullptr;
+            if (!t1 || !person->IsGeneralBarcodeEligible())
+                continue;
+            CMemoryBlock block;
+            person->GenerateT1Barcode(block);
+            entry.people << t1->fld_FirstName.value.toQString() + ' '
+                    + t1->fld_LastName.value.toQString();
+            entry.records.push_back(block.bytes());
+        }
+        const QString file = path(QStringLiteral("paper ") + name);
+        ASSERT_EQ(family.saveToFile(CString(file), 2), 0) << name.toStdString();
+        ASSERT_TRUE(QDir(out()).mkpath(name));
+        jobs.push_back({file, out(name)});
+        printed.push_back(entry);
+    };
+
+    const QDir stored(QStringLiteral(STORED_RETURNS_DIR));
+    for (const QString &name :
+        stored.entryList({QStringLiteral("*.r23")}, QDir::Files, QDir::Name)) {
+        int result = -1;
+        std::unique_ptr<CFamilyTaxData> family(
+            CFamilyTaxData::serializeFromFile(CString(stored.filePath(name)), result));
+        ASSERT_TRUE(family) << name.toStdString();
+        for (const auto &[index, number] : {std::pair(CFamilyTaxData::FilerIndex, "123456782"),
+                 std::pair(CFamilyTaxData::SpouseIndex, "130692544")}) {
+            IndividualTaxData *person = family->_getIndvTaxData(index);
+            if (auto *t1 = person
+                    ? dynamic_cast<TaxData_T1New *>(person->GetFormData(Form::T1, false))
+                    : nullptr)
+                t1->fld_SinNum = number;
+        }
+        print(name, *family);
+    }
+    for (const auto &[name, build] :
+        {std::pair("partnership beside a T4.r23", &buildPartnershipBesideT4Return),
+            std::pair("Quebec PPIP.r23", &buildQuebecPpipReturn),
+            std::pair("typed PPIP.r23", &buildTypedPpipReturn)}) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        build(family);
+        print(QString::fromLatin1(name), family);
+    }
+
+    const std::vector<EngineResult> results = runEngine(jobs);
+    int linesCompared = 0;
+    for (size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(printed[i].name.toStdString());
+        ASSERT_EQ(results[i].write, 0);
+        const QString text = pdfText(results[i].path);
+        for (int p = 0; p < printed[i].people.size(); ++p) {
+            SCOPED_TRACE(printed[i].people[p].toStdString());
+            const std::multimap<QString, PrintedLine> lines
+                = printedLinesOf(text, printed[i].people[p]);
+            const QByteArray &record = printed[i].records[size_t(p)];
+            ASSERT_TRUE(record.endsWith("-EOD"));
+            // The free part follows the fixed items.
+            const QByteArray free = record.mid(485, record.size() - 485 - 4);
+            QSet<QString> carried;
+            for (const QByteArray &item : free.split('-')) {
+                const BarcodeLine line = readBarcodeLine(item, lines);
+                if (line.code.isEmpty())
+                    continue;
+                carried << line.code;
+                ++linesCompared;
+                EXPECT_TRUE(printsValue(lines, line)) << "barcode " << item.constData();
+            }
+            for (const char *ppip : {"31205", "31210", "31215"}) {
+                const auto [first, last] = lines.equal_range(QLatin1String(ppip));
+                const bool filled = std::any_of(first, last, [](const auto &row) {
+                    return std::any_of(row.second.cents.begin(),
+                        row.second.cents.end(),
+                        [](qint64 cents) { return cents != 0; });
+                });
+                EXPECT_TRUE(!filled || carried.contains(QLatin1String(ppip))) << ppip;
+            }
+        }
+    }
+    // The stored returns' barcodes carry some hundreds of printed lines between them.
+    EXPECT_GT(linesCompared, 100);
 }
 
 TEST_F(PrintEngine, return_files_the_engine_cannot_take_give_their_codes_and_no_pdf)
