@@ -11,6 +11,7 @@
 #include "MessageFunctions.h"
 #include "MyDataStream.h"
 #include "PageFieldNames.h"
+#include "PartnershipSlipPlace.h"
 #include "ReturnFileLimits.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -18,6 +19,7 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_Sch6.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -470,6 +472,15 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
                 continue;
             stopHere();
             return SerializeDamaged;
+        }
+        // A partnership's place none of its choices has is the one value a slip reads as not
+        // given, and the open says so.
+        if (auto *t5013
+            = slipId == Slip::T5013 ? recordCast<TaxData_Slip_T5013>(entry->data) : nullptr) {
+            const QString notGiven = PartnershipSlipPlace::takeUnknownPlaceAsNotGiven(*t5013);
+            if (!notGiven.isEmpty())
+                m_readRefusal
+                    += (m_readRefusal.isEmpty() ? QString() : QStringLiteral("\n")) + notGiven;
         }
     }
 

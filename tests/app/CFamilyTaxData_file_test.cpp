@@ -17,6 +17,7 @@
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1MNew.h"
@@ -2528,5 +2529,52 @@ TEST_F(CFamilyTaxDataFile, a_wrong_count_of_the_medical_expense_rows_stops_the_r
             "Nothing from the medical expenses of form T1 of the filer's return on was read: the "
             "medical expenses of form T1, the slips, the notes, the spouse's return (if the return "
             "is coupled) and the dependants are lost.");
+    }
+}
+
+// A partnership's place no choice of the slip has is read as not given, and said: the open tells
+// it, and the save writes the place as not given. The slip's other boxes are read.
+TEST_F(CFamilyTaxDataFile, a_partnership_place_no_jurisdiction_has_is_read_and_saved_as_not_given)
+{
+    const auto savedWithPlace = [](int place) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family.getCurIndvTaxData(), Province::NonResident);
+        auto *slip = recordCast<TaxData_Slip_T5013>(
+            family.getCurIndvTaxData()->NewSlipData(Slip::T5013, 0, 0)->data);
+        slip->box_name = "Maple Partners";
+        slip->box_placeOfBusiness = place;
+        return saveToBytes(family);
+    };
+    const auto placeRead = [](CFamilyTaxData &read) {
+        const auto &slips = read.getCurIndvTaxData()->getSlipList();
+        EXPECT_EQ(slips.size(), 1u);
+        auto *slip = slips.empty() ? nullptr : recordCast<TaxData_Slip_T5013>(slips.front()->data);
+        EXPECT_TRUE(slip && slip->box_name.value.toQString() == QStringLiteral("Maple Partners"));
+        return slip ? slip->box_placeOfBusiness.value : -100;
+    };
+    for (const int place : {99, 255, -1}) {
+        SCOPED_TRACE(place);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, savedWithPlace(place)), CFamilyTaxData::FileDamaged);
+        EXPECT_FALSE(read.readNothing());
+        EXPECT_EQ(read.readRefusal().toStdString(),
+            QStringLiteral("The slip T5013 - Maple Partners holds %1 as the place of the "
+                           "partnership's permanent establishment, which is no province or "
+                           "territory nor \"Outside Canada\", so the place is read as not "
+                           "given: choose it on the slip.")
+                .arg(place)
+                .toStdString());
+        EXPECT_EQ(placeRead(read), Province::None);
+        CFamilyTaxData again(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(again, saveToBytes(read)), 0);
+        EXPECT_EQ(placeRead(again), Province::None);
+    }
+    for (const int place :
+        {int(Province::None), int(Province::BC), PlaceOfBusiness::kOutsideCanada}) {
+        SCOPED_TRACE(place);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, savedWithPlace(place)), 0);
+        EXPECT_EQ(read.readRefusal().toStdString(), "");
+        EXPECT_EQ(placeRead(read), place);
     }
 }
