@@ -11,7 +11,6 @@
 #include "MessageFunctions.h"
 #include "MyDataStream.h"
 #include "PageFieldNames.h"
-#include "PartnershipSlipPlace.h"
 #include "ReturnFileLimits.h"
 #include "ReturnPassword.h"
 #include "STRUCT_FORMDATA_ITEM_2004.h"
@@ -19,7 +18,6 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "StringUtils.h"
 #include "TaxData_Sch6.h"
-#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
@@ -93,12 +91,22 @@ QString tr(const char *text)
 }
 
 // One record read, refused as a whole (its length sound, the records after it read) when it
-// holds a value its form cannot.
-int readRecordOf(CTaxData_Form &record, unsigned version, const CString &passText, MyDataStream &ar)
+// holds a value its form cannot. A choice none of its lists offers is read as not given, and the
+// sentence saying so is added to told.
+int readRecordOf(CTaxData_Form &record,
+    unsigned version,
+    const CString &passText,
+    MyDataStream &ar,
+    QString &told)
 {
     const int result = record.Serialize(version, passText, ar);
     if (result == 0 && !record.storedValueRefused().isEmpty())
         return CTaxData_Form::RecordRefused;
+    if (result == 0) {
+        const QString notGiven = record.takeUnknownChoicesAsNotGiven();
+        if (!notGiven.isEmpty())
+            told += (told.isEmpty() ? QString() : QStringLiteral("\n")) + notGiven;
+    }
     return result;
 }
 
@@ -462,7 +470,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             stopHere();
             return SerializeUnknownSlip;
         }
-        const int result = readRecordOf(*entry->data, v, recordPassText, ar);
+        const int result = readRecordOf(*entry->data, v, recordPassText, ar, m_readRefusal);
         if (result != 0) {
             if (result == CTaxData_Form::RecordRefused)
                 noteRefusedRecord(*entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, slipId);
@@ -472,15 +480,6 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
                 continue;
             stopHere();
             return SerializeDamaged;
-        }
-        // A partnership's place none of its choices has is the one value a slip reads as not
-        // given, and the open says so.
-        if (auto *t5013
-            = slipId == Slip::T5013 ? recordCast<TaxData_Slip_T5013>(entry->data) : nullptr) {
-            const QString notGiven = PartnershipSlipPlace::takeUnknownPlaceAsNotGiven(*t5013);
-            if (!notGiven.isEmpty())
-                m_readRefusal
-                    += (m_readRefusal.isEmpty() ? QString() : QStringLiteral("\n")) + notGiven;
         }
     }
 
@@ -594,7 +593,10 @@ int IndividualTaxData::readFormRecord(unsigned version,
         return ar.readBytes(record) ? 0 : SerializeDamaged;
     }
 
-    const int result = readRecordOf(*form, version, recordPassText, ar);
+    // What a discarded record held goes unsaid, as it goes.
+    QString discardedTold;
+    const int result = readRecordOf(
+        *form, version, recordPassText, ar, detached ? discardedTold : m_readRefusal);
     if (result == 0 && formId == Form::T1M) {
         if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
             m_dCarriedMovingAmount = unused->value;
