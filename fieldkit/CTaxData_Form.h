@@ -92,6 +92,10 @@ public:
     // and the value; empty when it holds them all. The file's reader drops such a record alone
     // and says so, as it does a record holding an amount out of range.
     virtual QString storedValueRefused() const { return QString(); }
+    // Takes each choice read from the return file that none of the form's lists offers (a place
+    // no jurisdiction has) as not given, in a sentence naming the form and the value for the open
+    // to tell; empty when each choice read is one the form offers.
+    virtual QString takeUnknownChoicesAsNotGiven() { return QString(); }
     // The notes the form's pages show for what the return does with it, which its print shows
     // too: each by its name, or its name, a tab and the words the page puts in it. By default
     // the refused line's note (see RefusedLineNote).

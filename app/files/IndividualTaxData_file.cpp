@@ -19,6 +19,7 @@
 #include "StringUtils.h"
 #include "TaxData_Sch6.h"
 #include "TaxData_T1KSNew.h"
+#include "TaxData_T1New.h"
 #include "TaxData_TaxNote.h"
 #include "TaxYear.h"
 #include "_STRUCT_FORM_VALIDATE_INFO.h"
@@ -90,12 +91,22 @@ QString tr(const char *text)
 }
 
 // One record read, refused as a whole (its length sound, the records after it read) when it
-// holds a value its form cannot.
-int readRecordOf(CTaxData_Form &record, unsigned version, const CString &passText, MyDataStream &ar)
+// holds a value its form cannot. A choice none of its lists offers is read as not given, and the
+// sentence saying so is added to told.
+int readRecordOf(CTaxData_Form &record,
+    unsigned version,
+    const CString &passText,
+    MyDataStream &ar,
+    QString &told)
 {
     const int result = record.Serialize(version, passText, ar);
     if (result == 0 && !record.storedValueRefused().isEmpty())
         return CTaxData_Form::RecordRefused;
+    if (result == 0) {
+        const QString notGiven = record.takeUnknownChoicesAsNotGiven();
+        if (!notGiven.isEmpty())
+            told += (told.isEmpty() ? QString() : QStringLiteral("\n")) + notGiven;
+    }
     return result;
 }
 
@@ -143,6 +154,61 @@ QString noteAmountOutOfRange(const TaxData_TaxNote &note)
     if (!isAmountInRange(note.box_16.value))
         return said(tr("the total"), note.box_16.value);
     return QString();
+}
+
+// Whether the next record of a person's record, or the count of its slips where no form follows,
+// begins where the stream stands, as far as its header tells. The T1's medical-expense block has
+// no length of its own: it ends where its count of rows says, and a wrong count leaves the stream
+// amid bytes that begin nothing a return file holds. Only a header no edition writes fails here:
+// a sound header before a damaged record is the record's to name, and a stream that ends first
+// is left to the reader, which names the record it ends in.
+bool recordBeginsHere(const MyDataStream &ar, unsigned version, bool formFollows)
+{
+    const qint64 remaining = ar.bytesRemaining();
+    MyDataStream ahead(ar.peek(24));
+    qint64 read = 0;
+    bool cut = false;
+    const auto next = [&] {
+        qint32 value = 0;
+        ahead >> value;
+        cut = cut || !ahead.ok();
+        read += 4;
+        return value;
+    };
+    const auto countFits = [&](qint32 count, int minBytes) {
+        return cut || (count >= 0 && (remaining < 0 || count <= (remaining - read) / minBytes));
+    };
+    if (formFollows) {
+        const qint32 formId = next();
+        const qint32 uniqueId = next();
+        next();
+        const qint32 addedByCalculation = version >= FileVersion::V66084 ? next() : 0;
+        return cut
+            || (getFormInfo(ENUMTYPE_FORM(formId)) && uniqueId <= kMaxUniqueId
+                && (addedByCalculation == 0 || addedByCalculation == 1));
+    }
+    const qint32 slips = next();
+    if (!countFits(slips, 16))
+        return false;
+    if (slips > 0) {
+        const qint32 slipId = next();
+        const qint32 uniqueId = next();
+        return cut || (getSlipInfo(ENUMTYPE_SLIP(slipId)) && uniqueId <= kMaxUniqueId);
+    }
+    const qint32 notes = next();
+    if (!countFits(notes, 12))
+        return false;
+    if (notes > 0)
+        return true;
+    // No slip and no note: the marker that opens the barcode block.
+    for (int i = 0; i < kMarkerSize && !cut; ++i) {
+        signed char byte = 0;
+        ahead >> byte;
+        cut = !ahead.ok();
+        if (!cut && byte != kMarkerByte)
+            return false;
+    }
+    return true;
 }
 
 void showFileMessage(const char *text)
@@ -338,10 +404,32 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
     bool seenT1KS = false;
     for (qint32 i = 0; i < count; ++i) {
         ENUMTYPE_FORM formId = 0;
-        const int result = readFormRecord(v, recordPassText, seenT1KS, ar, formId);
+        int result = readFormRecord(v, recordPassText, seenT1KS, ar, formId);
         // Its length was sound: the records after it are read.
         if (result == CTaxData_Form::RecordRefused)
             continue;
+        // The block after the T1's record read as its count said, but what follows begins no
+        // record: the count was wrong, and what the block read is not the person's.
+        auto *t1 = formId == Form::T1 ? recordCast<TaxData_T1New>(GetFormData(Form::T1, false))
+                                      : nullptr;
+        if (result == 0 && t1 && v > FileVersion::V66047
+            && !recordBeginsHere(ar, v, i + 1 < count)) {
+            t1->m_medExpInfo.ClearData();
+            ar.setStatus(MyDataStream::ReadCorruptData);
+            result = TaxData_T1New::MedicalBlockDamaged;
+        }
+        // The T1 stays as its record holds it; nothing after its block is read.
+        if (result == TaxData_T1New::MedicalBlockDamaged) {
+            const QString block
+                = tr("medical expenses of %1")
+                      .arg(lostRecordName(_STRUCT_FORM_VALIDATE_INFO::KindForm, formId));
+            QStringList lost {block};
+            if (i + 1 < count)
+                lost << tr("forms after it");
+            lost << slips << notes;
+            noteReadStop(tr("the %1").arg(block), lost);
+            return SerializeDamaged;
+        }
         if (result != 0) {
             QStringList lost {lostRecordName(_STRUCT_FORM_VALIDATE_INFO::KindForm, formId)};
             if (i + 1 < count)
@@ -382,7 +470,7 @@ int IndividualTaxData::readRecord(unsigned char purpose, MyDataStream &ar)
             stopHere();
             return SerializeUnknownSlip;
         }
-        const int result = readRecordOf(*entry->data, v, recordPassText, ar);
+        const int result = readRecordOf(*entry->data, v, recordPassText, ar, m_readRefusal);
         if (result != 0) {
             if (result == CTaxData_Form::RecordRefused)
                 noteRefusedRecord(*entry->data, _STRUCT_FORM_VALIDATE_INFO::KindSlip, slipId);
@@ -505,7 +593,10 @@ int IndividualTaxData::readFormRecord(unsigned version,
         return ar.readBytes(record) ? 0 : SerializeDamaged;
     }
 
-    const int result = readRecordOf(*form, version, recordPassText, ar);
+    // What a discarded record held goes unsaid, as it goes.
+    QString discardedTold;
+    const int result = readRecordOf(
+        *form, version, recordPassText, ar, detached ? discardedTold : m_readRefusal);
     if (result == 0 && formId == Form::T1M) {
         if (auto *unused = dynamic_cast<CFloatField *>(form->FindField("fld_unused_amt")))
             m_dCarriedMovingAmount = unused->value;
@@ -523,8 +614,8 @@ int IndividualTaxData::readFormRecord(unsigned version,
         freeFormObject(form, false);
         delete detached;
     }
-    if (result == 0)
-        return 0;
+    if (result == 0 || (result == TaxData_T1New::MedicalBlockDamaged && existing))
+        return result;
     // A record refused for a value it held, its length sound: dropped alone, and a discarded one
     // held nothing that is kept anyway.
     const bool refused = result == CTaxData_Form::RecordRefused && ar.ok();

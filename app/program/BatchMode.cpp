@@ -69,10 +69,10 @@ int BatchMode::readTaxResult(const QString &path, CString &text)
         text = CString::asprintf("return file is of a later version, read error %d", code);
         return BatchReturnFailed;
     }
-    // A return read whole with bytes after its end is the return the window opens: calculated,
-    // and the bytes said to be ignored.
-    const bool bytesAfter = family && code != 0 && family->readWholeButBytesAfter();
-    if ((code != 0 && !bytesAfter) || !family) {
+    // A damaged file the window opens with what was read, the batch calculates as well: the
+    // figures of what was read, with the window's words on what was not.
+    const bool readInPart = family && code == CFamilyTaxData::FileDamaged && !family->readNothing();
+    if ((code != 0 && !readInPart) || !family) {
         // Why, on the entry's one line: what the reader refused or where it stopped.
         QString why = family ? family->readRefusal() : readProblem(path);
         if (family && family->readNothing()) {
@@ -97,15 +97,23 @@ int BatchMode::readTaxResult(const QString &path, CString &text)
         return BatchReturnFailed;
     }
     text = family->GetReturnStatusString(0);
-    if (bytesAfter) {
+    if (!readInPart)
+        return BatchOk;
+    // A return read whole but for bytes after its end is the file's return.
+    if (family->readWholeButBytesAfter()) {
         const qint64 left = family->bytesAfterEnd();
         text = CString(text.toQString()
             + (left == 1 ? QStringLiteral(" (the byte after the end of the return was ignored)")
                          : QStringLiteral(" (the %1 bytes after the end of the return were "
                                           "ignored)")
                                .arg(left)));
+        return BatchOk;
     }
-    return BatchOk;
+    text = CString(text.toQString()
+        + QStringLiteral(" (part of this return file could not be read, so these are the "
+                         "figures of what was read: %1)")
+              .arg(family->readRefusal().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    return BatchReturnFailed;
 }
 
 int BatchMode::run(const QStringList &arguments)

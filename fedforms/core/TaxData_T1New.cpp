@@ -209,7 +209,10 @@ int TaxData_T1New::Serialize(unsigned version, const CString &passText, MyDataSt
     const bool inStep = result == 0 || (ar.IsLoading() && result == RecordRefused);
     if (inStep && (ar.IsStoring() || version > FileVersion::V66047)
         && m_medExpInfo.serilize(version, ar) != 0)
-        result = -1;
+        // A file that ends inside the block holds no whole T1.
+        result = ar.IsLoading() && result == 0 && ar.status() != MyDataStream::ReadPastEnd
+            ? MedicalBlockDamaged
+            : -1;
 
     if (ar.IsLoading())
         dropReadablePassword();

@@ -391,6 +391,9 @@ public:
 
     // The dependants' medical expenses, stored after the T1's own record.
     _MedExpInfoStruct m_medExpInfo;
+    // What Serialize returns when the T1's record reads whole and the medical-expense block after
+    // it does not: the stream has failed, the block is as it was before the read.
+    static constexpr int MedicalBlockDamaged = -3;
 
     // Registered fields, in stored order
     // Identification, residence and filing facts

@@ -60,3 +60,16 @@ CString PartnershipSlipPlace::question(const TaxData_Slip_T5013 &slip)
                                   "permanent establishment (or \"Outside Canada\") on the slip %1.")
                        .arg(slipName(slip)));
 }
+
+QString PartnershipSlipPlace::takeUnknownPlaceAsNotGiven(TaxData_Slip_T5013 &slip)
+{
+    const int stored = slip.box_placeOfBusiness.value;
+    if (stored == Province::None || of(slip).named())
+        return QString();
+    slip.box_placeOfBusiness = Province::None;
+    return QStringLiteral("The slip %1 holds %2 as the place of the partnership's permanent "
+                          "establishment, which is no province or territory nor \"Outside "
+                          "Canada\", so the place is read as not given: choose it on the slip.")
+        .arg(slipName(slip))
+        .arg(stored);
+}

@@ -3,6 +3,8 @@
 #include "CString.h"
 #include "PlaceOfBusiness.h"
 
+#include <QString>
+
 class TaxData_Slip_T5013;
 
 // Where a partnership slip's business income is earned: at the partnership's permanent
@@ -22,4 +24,7 @@ public:
     static CString notGivenSentence(const TaxData_Slip_T5013 &slip);
     // What validation asks of a slip asked; empty otherwise.
     static CString question(const TaxData_Slip_T5013 &slip);
+    // A place read from the file that is no province or territory nor outside Canada becomes not
+    // given, in the sentence the open tells; empty where the place read is a choice of the slip.
+    static QString takeUnknownPlaceAsNotGiven(TaxData_Slip_T5013 &slip);
 };

@@ -88,6 +88,11 @@ int TaxData_Slip_T5013::Calculate02()
     return 0;
 }
 
+QString TaxData_Slip_T5013::takeUnknownChoicesAsNotGiven()
+{
+    return PartnershipSlipPlace::takeUnknownPlaceAsNotGiven(*this);
+}
+
 int TaxData_Slip_T5013::Validate(unsigned char, std::list<CString> &messages)
 {
     const std::size_t before = messages.size();

@@ -38,6 +38,7 @@ public:
     void GetDisplayName(CString &name) override;
     int Calculate02() override;
     int Validate(unsigned char purpose, std::list<CString> &messages) override;
+    QString takeUnknownChoicesAsNotGiven() override;
 
     // What the limited partnership boxes report of the partnership (101, 103 and 104, on line
     // 12200), the person's part, its income and its losses apart.

@@ -3,6 +3,7 @@
 #include "BatchMode.h"
 
 #include "CFamilyTaxData.h"
+#include "CIntField.h"
 #include "FileAccess.h"
 #include "FileSizeLimit.h"
 #include "HandLaidReturnFile.h"
@@ -196,9 +197,10 @@ TEST_F(BatchModeRun, a_return_of_a_later_version_is_told_apart_from_a_damaged_on
 }
 
 // An amount no return file holds fails its entry with the form and box named: one stored in the
-// file, and a total the calculation reaches, 600,000,000,000 + 600,000,000,000 = 1,200,000,000,000
-// of employment income (line 10100, the first total of the tax result), refused as a save of the
-// return refuses it.
+// file, whose slip is then not read (the return of no slip has no income and no refund, as the
+// window opens it), and a total the calculation reaches, 600,000,000,000 + 600,000,000,000 =
+// 1,200,000,000,000 of employment income (line 10100, the first total of the tax result), refused
+// as a save of the return refuses it.
 TEST_F(BatchModeRun, an_amount_out_of_range_is_named_in_its_entry)
 {
     saveT4Return(path("stored.r23"), 11111.11, 0);
@@ -222,9 +224,10 @@ TEST_F(BatchModeRun, an_amount_out_of_range_is_named_in_its_entry)
     EXPECT_EQ(
         BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
     EXPECT_EQ(result().toStdString(),
-        "stored.r23\nreturn file read error, read error -1: The amount 1e+12 of T4 box 14 is out "
-        "of range. An amount must be less than 1,000,000,000,000 in size. Nothing of that record "
-        "is read.\n\n"
+        "stored.r23\n[Total Income]=0.00 [Net Income]=0.00 [Taxable Income]=0.00 [Refund]=0.00 "
+        "(part of this return file could not be read, so these are the figures of what was read: "
+        "The amount 1e+12 of T4 box 14 is out of range. An amount must be less than "
+        "1,000,000,000,000 in size. Nothing of that record is read.)\n\n"
         "total.r23\nreturn result refused: The amount 1.2e+12 of Tax Result \"Employment "
         "Income\" is out of range. An amount must be less than 1,000,000,000,000 in size.\n\n");
 }
@@ -498,4 +501,60 @@ TEST_F(BatchModeRun, each_entry_says_in_words_what_the_read_of_its_file_found)
             + "damaged.r23\nreturn file read error, read error 113: the password record of the "
               "return is damaged, so the return cannot be opened; its backup copy may hold a "
               "sound one\n\n");
+}
+
+// What the window opens of a damaged file, the batch calculates: a coupled return cut 200 bytes
+// short, and a partnership's place no jurisdiction has, read as not given. Each entry gives the
+// figures of what was read (the filer's 2,000 of employment income and 1,000 deducted, as
+// hand-worked above: refund 1,000.00) and the reader's words on what was not; the exit status
+// says that not every return was read whole.
+TEST_F(BatchModeRun, a_return_read_in_part_gives_the_figures_of_what_was_read_and_why)
+{
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+        startMarriedReturn(*filer, Province::NonResident, "Ann", "Lee", "046454286");
+        startMarriedReturn(*spouse, Province::NonResident, "Bob", "Lee", "130692544");
+        filer->SetCoupledReturn(true);
+        spouse->SetCoupledReturn(true);
+        for (IndividualTaxData *person : {filer, spouse}) {
+            STRUCT_SLIPDATA_ITEM_2004 *t4 = person->NewSlipData(Slip::T4, 0, 0);
+            setAmount(t4->data, "box_14", 2000);
+            setAmount(t4->data, "box_22", 1000);
+        }
+        ASSERT_EQ(family.saveToFile(path("coupled.r23")), 0);
+    }
+    const QByteArray coupled = readAll(path("coupled.r23"));
+    writeAll(path("cut.r23"), coupled.left(coupled.size() - 200));
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident);
+        STRUCT_SLIPDATA_ITEM_2004 *t4 = filer->NewSlipData(Slip::T4, 0, 0);
+        setAmount(t4->data, "box_14", 2000);
+        setAmount(t4->data, "box_22", 1000);
+        CTaxData_Form *t5013 = filer->NewSlipData(Slip::T5013, 0, 0)->data;
+        setText(t5013, "box_name", "Maple Partners");
+        ASSERT_TRUE(t5013->FindField("box_placeOfBusiness"));
+        static_cast<CIntField *>(t5013->FindField("box_placeOfBusiness"))->value = 99;
+        // Written as held: a save reads back what it writes, and refuses such a place.
+        writeAll(path("place.r23"), saveToBytes(family));
+    }
+    writeAll(path("list.txt"), "coupled.r23\ncut.r23\nplace.r23\n");
+
+    EXPECT_EQ(
+        BatchMode::CmdlinePrintResult(folder, path("list.txt")), BatchMode::BatchReturnFailed);
+    const std::string refund = "[Total Income]=2000.00 [Net Income]=2000.00 "
+                               "[Taxable Income]=2000.00 [Refund]=1000.00";
+    const std::string readInPart = " (part of this return file could not be read, so these are "
+                                   "the figures of what was read: ";
+    EXPECT_EQ(result().toStdString(),
+        "coupled.r23\n" + refund + "\n\ncut.r23\n" + refund + readInPart
+            + "Nothing from the barcode block at the end of the record of the spouse's return "
+              "on was read: the dependants are lost.)\n\nplace.r23\n"
+            + refund + readInPart
+            + "The slip T5013 - Maple Partners holds 99 as the place of the partnership's "
+              "permanent establishment, which is no province or territory nor \"Outside "
+              "Canada\", so the place is read as not given: choose it on the slip.)\n\n");
 }

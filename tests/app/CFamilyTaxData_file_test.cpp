@@ -17,6 +17,7 @@
 #include "TaxData_Sch6.h"
 #include "TaxData_Sch7.h"
 #include "TaxData_Sch8.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1159.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T1MNew.h"
@@ -2423,4 +2424,190 @@ TEST_F(CFamilyTaxDataFile, a_spouse_record_without_a_t1_is_read_as_no_spouse_wit
     EXPECT_EQ(read.readRefusal().toStdString(),
         "The spouse's record holds no T1, so the return opens without a spouse: the spouse's "
         "forms, slips and notes are lost.");
+}
+
+// The T1's medical-expense block has no length of its own: a wrong count of its rows stops the
+// read at that block, named as the block's, with what follows it named as lost by the counts
+// before it. The T1's record stays as it was read, with no medical expenses.
+TEST_F(CFamilyTaxDataFile, a_wrong_count_of_the_medical_expense_rows_stops_the_read_at_that_block)
+{
+    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+    buildCoupledReturn(family, Province::NonResident);
+    family.Calculate(-1, nullptr);
+    IndividualTaxData *filer = family.getCurIndvTaxData();
+    IndividualTaxData *spouse = family._getIndvTaxData(CFamilyTaxData::SpouseIndex);
+    auto *filerT1 = recordCast<TaxData_T1New>(filer->GetFormData(Form::T1, false));
+    auto *spouseT1 = recordCast<TaxData_T1New>(spouse->GetFormData(Form::T1, false));
+    ASSERT_TRUE(filerT1 && spouseT1);
+    // Amounts in the first three rows and the last: a count too small meets them.
+    for (TaxData_T1New *t1 : {filerT1, spouseT1}) {
+        t1->m_medExpInfo.fld_medexp = 1200;
+        t1->m_medExpInfo.GetDep(0)->fld_medexp = 450.5;
+        t1->m_medExpInfo.GetDep(2)->fld_medexp_van = 2000;
+    }
+    const QByteArray saved = saveToBytes(family);
+    // Where each T1's block begins: after the record's length and body.
+    const QByteArray filerRecord = recordOf(*filerT1);
+    const int filerBlockAt
+        = saved.indexOf(filerRecord) + 4 + qFromLittleEndian<qint32>(filerRecord.constData());
+    const QByteArray spouseRecord = recordOf(*spouseT1);
+    const int spouseBlockAt = saved.indexOf(spouseRecord, filerBlockAt) + 4
+        + qFromLittleEndian<qint32>(spouseRecord.constData());
+    ASSERT_GT(spouseBlockAt, filerBlockAt);
+    ASSERT_EQ(qFromLittleEndian<qint32>(saved.constData() + filerBlockAt), 12);
+    filerT1->m_medExpInfo.GetDep(11)->fld_medexp = 75.25;
+    const QByteArray lastRow = saveToBytes(family);
+    // The block as an earlier edition could write it, of three rows: the 13 amounts and choices
+    // take 92 bytes, a row 40.
+    QByteArray threeRows = saved;
+    threeRows.remove(filerBlockAt + 92 + 3 * 40, 9 * 40);
+    qToLittleEndian<qint32>(3, threeRows.data() + filerBlockAt);
+    {
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(read, threeRows), 0) << read.readRefusal().toStdString();
+        auto *t1
+            = recordCast<TaxData_T1New>(read.getCurIndvTaxData()->GetFormData(Form::T1, false));
+        EXPECT_DOUBLE_EQ(t1->m_medExpInfo.GetDep(0)->fld_medexp.value, 450.5);
+        EXPECT_DOUBLE_EQ(t1->m_medExpInfo.GetDep(2)->fld_medexp_van.value, 2000);
+    }
+    const auto withCount = [](QByteArray bytes, int blockAt, qint32 count) {
+        qToLittleEndian<qint32>(count, bytes.data() + blockAt);
+        return bytes;
+    };
+    const std::string filerStop = "Nothing from the medical expenses of form T1 of the filer's "
+                                  "return on was read: the medical expenses of form T1, the forms "
+                                  "after it, the slips, the notes, the spouse's return (if the "
+                                  "return is coupled) and the dependants are lost.";
+    const std::string spouseStop
+        = "Nothing from the medical expenses of form T1 of the spouse's return on was read: the "
+          "spouse's medical expenses of form T1, the spouse's forms after it, the spouse's slips, "
+          "the spouse's notes and the dependants are lost.";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool spouse;
+    } rows[] = {
+        {"too large", withCount(saved, filerBlockAt, 13), false},
+        {"too large for the rows there", withCount(threeRows, filerBlockAt, 5), false},
+        {"too small by one", withCount(saved, filerBlockAt, 11), false},
+        {"too small by one, an amount in the last row",
+            withCount(lastRow, filerBlockAt, 11),
+            false},
+        {"too small", withCount(threeRows, filerBlockAt, 2), false},
+        {"none", withCount(saved, filerBlockAt, 0), false},
+        {"negative", withCount(saved, filerBlockAt, -1), false},
+        {"huge", withCount(saved, filerBlockAt, 0x7fffffff), false},
+        {"the spouse's too small", withCount(saved, spouseBlockAt, 4), true},
+        {"the spouse's negative", withCount(saved, spouseBlockAt, -12), true},
+    };
+    TaxData_T1New unread;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, row.bytes), CFamilyTaxData::FileDamaged);
+        EXPECT_FALSE(read.readNothing());
+        EXPECT_EQ(read.readRefusal().toStdString(), row.spouse ? spouseStop : filerStop);
+        IndividualTaxData *person = read._getIndvTaxData(
+            row.spouse ? CFamilyTaxData::SpouseIndex : CFamilyTaxData::FilerIndex);
+        auto *t1 = recordCast<TaxData_T1New>(person->GetFormData(Form::T1, false));
+        ASSERT_NE(t1, nullptr);
+        // The T1's record whole, its medical expenses none.
+        const QByteArray record = recordOf(*t1);
+        const QByteArray &written = row.spouse ? spouseRecord : filerRecord;
+        const int recordBytes = 4 + qFromLittleEndian<qint32>(written.constData());
+        EXPECT_EQ(record.left(recordBytes), written.left(recordBytes));
+        EXPECT_TRUE(t1->m_medExpInfo == unread.m_medExpInfo);
+        // Nothing after the block: the filer's slips, or the spouse's.
+        EXPECT_TRUE(person->getSlipList().empty());
+        if (row.spouse) {
+            EXPECT_EQ(read.getCurIndvTaxData()->getSlipList().size(), filer->getSlipList().size());
+        }
+    }
+
+    // Every other count a block can hold, on the block of twelve rows and on that of three.
+    const struct
+    {
+        const QByteArray &bytes;
+        qint32 rows;
+    } blocks[] = {{saved, 12}, {threeRows, 3}};
+    for (const auto &block : blocks) {
+        for (qint32 count = 0; count <= _MedExpInfoStruct::MaxDependants; ++count) {
+            if (count == block.rows)
+                continue;
+            SCOPED_TRACE(testing::Message() << count << " on " << block.rows);
+            CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+            EXPECT_EQ(loadFromBytes(read, withCount(block.bytes, filerBlockAt, count)),
+                CFamilyTaxData::FileDamaged);
+            EXPECT_EQ(read.readRefusal().toStdString(), filerStop);
+        }
+    }
+
+    // The T1 last among the forms: the slips' count follows its block.
+    TaxData_T1New t1;
+    t1.m_medExpInfo.GetDep(1)->fld_medexp = 310;
+    const QByteArray single = fileWithoutT1(FileVersion::Current, {{Form::T1, 299, 0, &t1}});
+    const QByteArray record = recordOf(t1);
+    const int blockAt = single.indexOf(record) + 4 + qFromLittleEndian<qint32>(record.constData());
+    {
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(read, single), 0);
+    }
+    for (const qint32 count : {11, 3, 0}) {
+        SCOPED_TRACE(count);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(
+            loadFromBytes(read, withCount(single, blockAt, count)), CFamilyTaxData::FileDamaged);
+        EXPECT_EQ(read.readRefusal().toStdString(),
+            "Nothing from the medical expenses of form T1 of the filer's return on was read: the "
+            "medical expenses of form T1, the slips, the notes, the spouse's return (if the return "
+            "is coupled) and the dependants are lost.");
+    }
+}
+
+// A partnership's place no choice of the slip has is read as not given, and said: the open tells
+// it, and the save writes the place as not given. The slip's other boxes are read.
+TEST_F(CFamilyTaxDataFile, a_partnership_place_no_jurisdiction_has_is_read_and_saved_as_not_given)
+{
+    const auto savedWithPlace = [](int place) {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        startSingleReturn(*family.getCurIndvTaxData(), Province::NonResident);
+        auto *slip = recordCast<TaxData_Slip_T5013>(
+            family.getCurIndvTaxData()->NewSlipData(Slip::T5013, 0, 0)->data);
+        slip->box_name = "Maple Partners";
+        slip->box_placeOfBusiness = place;
+        return saveToBytes(family);
+    };
+    const auto placeRead = [](CFamilyTaxData &read) {
+        const auto &slips = read.getCurIndvTaxData()->getSlipList();
+        EXPECT_EQ(slips.size(), 1u);
+        auto *slip = slips.empty() ? nullptr : recordCast<TaxData_Slip_T5013>(slips.front()->data);
+        EXPECT_TRUE(slip && slip->box_name.value.toQString() == QStringLiteral("Maple Partners"));
+        return slip ? slip->box_placeOfBusiness.value : -100;
+    };
+    for (const int place : {99, 255, -1}) {
+        SCOPED_TRACE(place);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, savedWithPlace(place)), CFamilyTaxData::FileDamaged);
+        EXPECT_FALSE(read.readNothing());
+        EXPECT_EQ(read.readRefusal().toStdString(),
+            QStringLiteral("The slip T5013 - Maple Partners holds %1 as the place of the "
+                           "partnership's permanent establishment, which is no province or "
+                           "territory nor \"Outside Canada\", so the place is read as not "
+                           "given: choose it on the slip.")
+                .arg(place)
+                .toStdString());
+        EXPECT_EQ(placeRead(read), Province::None);
+        CFamilyTaxData again(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(again, saveToBytes(read)), 0);
+        EXPECT_EQ(placeRead(again), Province::None);
+    }
+    for (const int place :
+        {int(Province::None), int(Province::BC), PlaceOfBusiness::kOutsideCanada}) {
+        SCOPED_TRACE(place);
+        CFamilyTaxData read(MultiProvsTaxMgrMode_File);
+        EXPECT_EQ(loadFromBytes(read, savedWithPlace(place)), 0);
+        EXPECT_EQ(read.readRefusal().toStdString(), "");
+        EXPECT_EQ(placeRead(read), place);
+    }
 }

@@ -1472,13 +1472,36 @@ TEST_F(MainWindowTest, a_wrong_password_is_said_at_the_prompt_and_a_cancel_says_
     EXPECT_TRUE(handler.informations.isEmpty()) << qPrintable(handler.informations.join('|'));
 }
 
-// A file cut after its T1, one with a dependants' count lower than the dependants it holds and
-// one with bytes after its end open what was read, saying what was not; a save asks before what
-// was read replaces the file: No keeps it, Yes keeps it aside whole first.
+// A file cut after its T1, one with a dependants' count lower than the dependants it holds, one
+// with a wrong count of the T1's medical-expense rows, one with a partnership's place no
+// jurisdiction has and one with bytes after its end open what was read, saying what was not; a
+// save asks before what was read replaces the file: No keeps it, Yes keeps it aside whole first.
 TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten_silently)
 {
     saveSingleReturn(path("ann.r23"), "Ann");
     const QByteArray whole = readAll(path("ann.r23"));
+    QByteArray wrongMedicalCount;
+    QByteArray placeOfNoJurisdiction;
+    {
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+        startSingleReturn(*filer, Province::NonResident, "Ann");
+        auto *t5013 = recordCast<TaxData_Slip_T5013>(filer->NewSlipData(Slip::T5013, 0, 0)->data);
+        t5013->box_name = "Maple Partners";
+        wrongMedicalCount = saveToBytes(family);
+        // The block's count of twelve rows, after the T1's record, made eleven.
+        QByteArray record;
+        MyDataStream out(&record);
+        ASSERT_EQ(filer->GetFormData(Form::T1, false)
+                      ->Serialize(FileVersion::Current, IndividualTaxData::passText(), out),
+            0);
+        const int blockAt
+            = wrongMedicalCount.indexOf(record) + 4 + qFromLittleEndian<qint32>(record.constData());
+        ASSERT_EQ(qFromLittleEndian<qint32>(wrongMedicalCount.constData() + blockAt), 12);
+        qToLittleEndian<qint32>(11, wrongMedicalCount.data() + blockAt);
+        t5013->box_placeOfBusiness = 99;
+        placeOfNoJurisdiction = saveToBytes(family);
+    }
     QByteArray fewerDependants;
     {
         CFamilyTaxData family(MultiProvsTaxMgrMode_File);
@@ -1506,6 +1529,18 @@ TEST_F(MainWindowTest, a_damaged_file_opens_what_was_read_and_is_not_overwritten
             fewerDependants,
             QStringLiteral("The list of the dependants counts 1, but more follow it in the file: "
                            "nothing of dependant 2 (Dan) is read.")},
+        {"a wrong count of the medical-expense rows",
+            wrongMedicalCount,
+            QStringLiteral("Nothing from the medical expenses of form T1 of the filer's return on "
+                           "was read: the medical expenses of form T1, the forms after it, the "
+                           "slips, the notes, the spouse's return (if the return is coupled) and "
+                           "the dependants are lost.")},
+        {"a partnership's place no jurisdiction has",
+            placeOfNoJurisdiction,
+            QStringLiteral("The slip T5013 - Maple Partners holds 99 as the place of the "
+                           "partnership's permanent establishment, which is no province or "
+                           "territory nor \"Outside Canada\", so the place is read as not given: "
+                           "choose it on the slip.")},
         {"bytes after its end",
             whole + QByteArray("trailing"),
             QStringLiteral("The file holds 8 bytes after the end of the return, which were not "
