@@ -990,7 +990,8 @@ void addT4FHSA(S &t, Taken<TaxData_Slip_T4FHSA, Gate> slip)
 // Adds the slip, when there is one of the slip's class, as the return takes it: apart where the
 // return leaves some of its boxes off, else whole.
 template <class Slip, class Add>
-void addTaken(const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add add)
+[[gnu::always_inline]] inline void addTaken(
+    const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add add)
 {
     if (!slip)
         return;
