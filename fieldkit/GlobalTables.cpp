@@ -969,11 +969,6 @@ bool IsProvinceSupported(int province)
     return isCanProvince(province) && Global_Provs_Info[province].libName[0] != '\0';
 }
 
-bool isCanProvince(int province)
-{
-    return province >= Province::AB && province <= Province::YT;
-}
-
 void getOSLibFilename(const QString &dir, QString &nameInOut)
 {
     QString folder = dir;

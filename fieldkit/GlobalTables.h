@@ -136,8 +136,11 @@ bool IsFormMandatory(int purpose, ENUMTYPE_PROVINCE province, ENUMTYPE_FORM form
 ENUMTYPE_PROVINCE getFormProv(ENUMTYPE_FORM form);
 // A jurisdiction with a library of its own (1..13 except Quebec).
 bool IsProvinceSupported(int province);
-// A Canadian province or territory (1..13).
-bool isCanProvince(int province);
+// A Canadian province or territory (1..13). Inline: every slip of a calculation asks it.
+inline bool isCanProvince(int province)
+{
+    return province >= Province::AB && province <= Province::YT;
+}
 
 // Turns a library base name into the absolute path of its file: <dir>/lib<name>.so, where an
 // empty dir is the program's own folder. Libraries are never looked up on a search path.

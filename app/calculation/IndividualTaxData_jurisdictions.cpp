@@ -66,21 +66,25 @@ std::vector<IndividualTaxData::PlacedIncome> IndividualTaxData::statementIncomeB
 
 const std::vector<IndividualTaxData::PlacedIncome> &IndividualTaxData::partnershipIncomeByPlace()
 {
-    // Asked several times a pass: while the slips are held prepared, they are walked once.
-    if (m_recordsPrepared && m_partnershipPlacesPrepared)
+    // Asked several times a pass, and in the first step before the slips are brought up to
+    // date: a held calculation walks them once before and once after (the slip totals' rebuild
+    // lets this go).
+    if (m_partnershipPlacesPrepared)
         return m_partnershipPlaces;
     std::vector<PlacedIncome> &incomes = m_partnershipPlaces;
     incomes.clear();
-    m_partnershipPlacesPrepared = m_recordsPrepared;
+    m_partnershipPlacesPrepared = m_holdPreparedRecords;
     for (STRUCT_SLIPDATA_ITEM_2004 *entry : m_slipList) {
-        const auto *slip
-            = entry->type == Slip::T5013 ? recordCast<TaxData_Slip_T5013>(entry->data) : nullptr;
+        if (entry->type != Slip::T5013)
+            continue;
+        const auto *slip = recordCast<TaxData_Slip_T5013>(entry->data);
         if (!slip)
             continue;
         // A partnership in the return's own jurisdiction is line 12200's rest: so is one abroad
         // on a return whose own is outside the provinces, whose income the return may keep off.
+        // A slip that names no place is the rest too.
         const PlaceOfBusiness place = PartnershipSlipPlace::of(*slip);
-        if (earnedOutsideOwnJurisdiction(place))
+        if (place.named() && earnedOutsideOwnJurisdiction(place))
             incomes.push_back({place, PartnershipSlipPlace::businessIncome(*slip)});
     }
     return incomes;

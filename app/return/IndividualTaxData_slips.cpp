@@ -64,6 +64,7 @@ const STRUCT_SLIPDATA_CALCULATION &IndividualTaxData::prepareSlipTotalsOfPass()
     if (m_slipList.empty()) {
         m_slipTotals.reset();
         m_slipTotalsHeld = false;
+        m_partnershipPlacesPrepared = false;
         return slipTotalsOfPass();
     }
     if (!m_recordsPrepared || !m_slipTotalsHeld || !m_slipTotals) {
@@ -72,6 +73,8 @@ const STRUCT_SLIPDATA_CALCULATION &IndividualTaxData::prepareSlipTotalsOfPass()
         else
             m_slipTotals = std::make_unique<STRUCT_SLIPDATA_CALCULATION>();
         bringSlipsUpToDate(m_slipList);
+        // The places walked before the slips came up to date are walked again.
+        m_partnershipPlacesPrepared = false;
         addUpSlips(*m_slipTotals);
         m_slipTotalsHeld = m_holdPreparedRecords;
         m_formsOfSlipTotalsListed = false;

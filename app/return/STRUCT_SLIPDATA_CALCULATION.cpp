@@ -993,7 +993,8 @@ void addT4FHSA(S &t, Taken<TaxData_Slip_T4FHSA, Gate> slip)
 // Adds the slip, when there is one of the slip's class, as the return takes it: apart where the
 // return leaves some of its boxes off, else whole.
 template <class Slip, class Add>
-void addTaken(const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add add)
+[[gnu::always_inline]] inline void addTaken(
+    const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add add)
 {
     if (!slip)
         return;
@@ -1006,10 +1007,10 @@ void addTaken(const Slip *slip, const NonResidentSlipIncome::OfSlip *apart, Add 
 // A slip's foreign boxes, which its foreign rows read for the T2209 whether or not the return
 // keeps them off its lines.
 template <class Slip>
-void addForeignBoxesOf(S &t, ENUMTYPE_SLIP slipId, const CTaxData_Form *slip)
+void addForeignBoxesOf(S &t, ENUMTYPE_SLIP slipId, const Slip *slip)
 {
-    if (const auto *typed = recordCast<const Slip>(slip))
-        addForeignBoxes(t, slipId, *typed);
+    if (slip)
+        addForeignBoxes(t, slipId, *slip);
 }
 
 // Two decimals with thousands separators: "12,345.67", "-800.00".
@@ -1176,33 +1177,36 @@ void STRUCT_SLIPDATA_CALCULATION::addSlip(
         break;
     // The kinds with foreign boxes: a slip the return leaves off whole still puts them on the
     // T2209 of its country, which says why the return gives it no credit.
-    case Slip::T5:
+    // Each cast once: every calculation adds every slip.
+    case Slip::T5: {
         // Inlined into addSlip: every calculation adds every T5.
+        const auto *t5 = recordCast<const TaxData_Slip_T5>(slip);
         if (reported)
-            addTaken(recordCast<const TaxData_Slip_T5>(slip), apart, [&](auto s) {
-                addT5Boxes(t, s, personIs65OrOlder);
-            });
-        addForeignBoxesOf<TaxData_Slip_T5>(t, slipId, slip);
+            addTaken(t5, apart, [&](auto s) { addT5Boxes(t, s, personIs65OrOlder); });
+        addForeignBoxesOf(t, slipId, t5);
         break;
-    case Slip::T3:
+    }
+    case Slip::T3: {
+        const auto *t3 = recordCast<const TaxData_Slip_T3>(slip);
         if (reported)
-            addTaken(
-                recordCast<const TaxData_Slip_T3>(slip), apart, [&t](auto s) { addT3Boxes(t, s); });
-        addForeignBoxesOf<TaxData_Slip_T3>(t, slipId, slip);
+            addTaken(t3, apart, [&t](auto s) { addT3Boxes(t, s); });
+        addForeignBoxesOf(t, slipId, t3);
         break;
-    case Slip::T5013:
+    }
+    case Slip::T5013: {
+        const auto *t5013 = recordCast<const TaxData_Slip_T5013>(slip);
         if (reported)
-            addTaken(recordCast<const TaxData_Slip_T5013>(slip), apart, [&t](auto s) {
-                addT5013(t, s);
-            });
-        addForeignBoxesOf<TaxData_Slip_T5013>(t, slipId, slip);
+            addTaken(t5013, apart, [&t](auto s) { addT5013(t, s); });
+        addForeignBoxesOf(t, slipId, t5013);
         break;
-    case Slip::T4PS:
+    }
+    case Slip::T4PS: {
+        const auto *t4ps = recordCast<const TaxData_Slip_T4PS>(slip);
         if (reported)
-            addTaken(
-                recordCast<const TaxData_Slip_T4PS>(slip), apart, [&t](auto s) { addT4PS(t, s); });
-        addForeignBoxesOf<TaxData_Slip_T4PS>(t, slipId, slip);
+            addTaken(t4ps, apart, [&t](auto s) { addT4PS(t, s); });
+        addForeignBoxesOf(t, slipId, t4ps);
         break;
+    }
     case Slip::T5003:
         addTaken(
             dynamic_cast<const CSlipData_T5003 *>(slip), apart, [&t](auto s) { addT5003(t, s); });

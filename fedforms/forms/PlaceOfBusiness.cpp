@@ -12,15 +12,6 @@ PlaceOfBusiness PlaceOfBusiness::of(int chosen, const CString &postCode)
     return PlaceOfBusiness::chosen(chosen);
 }
 
-PlaceOfBusiness PlaceOfBusiness::chosen(int choice)
-{
-    PlaceOfBusiness place;
-    place.m_outsideCanada = choice == kOutsideCanada;
-    if (isCanProvince(choice))
-        place.m_province = ENUMTYPE_PROVINCE(choice);
-    return place;
-}
-
 PlaceOfBusiness PlaceOfBusiness::inProvince(int province)
 {
     PlaceOfBusiness place;

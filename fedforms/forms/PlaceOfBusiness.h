@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "EnumTypes.h"
+#include "GlobalTables.h"
 
 // Where a statement's business is carried on, as the statement names it: a province or
 // territory, outside Canada, or none named.
@@ -29,3 +30,13 @@ private:
     ENUMTYPE_PROVINCE m_province = Province::None;
     bool m_outsideCanada = false;
 };
+
+// Inline: a calculation asks it of every partnership slip, nearly all naming no place.
+inline PlaceOfBusiness PlaceOfBusiness::chosen(int choice)
+{
+    PlaceOfBusiness place;
+    place.m_outsideCanada = choice == kOutsideCanada;
+    if (isCanProvince(choice))
+        place.m_province = ENUMTYPE_PROVINCE(choice);
+    return place;
+}
