@@ -211,8 +211,10 @@ int TaxData_T1New::Serialize(unsigned version, const CString &passText, MyDataSt
         && m_medExpInfo.serilize(version, ar) != 0)
         result = -1;
 
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        noteMarksOfListRows();
         dropReadablePassword();
+    }
     return result;
 }
 
