@@ -2,10 +2,19 @@
 // (both passes, both spouses) has to stay well under a millisecond.
 #include "BenchReturn.h"
 #include "CBoolField.h"
+#include "CWSBaseData.h"
+#include "STRUCT_FORMDATA_ITEM_2004.h"
+#include "STRUCT_NOTEDATA_ITEM_2004.h"
+#include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "TaxData_T1KSNew.h"
 #include "TaxData_T776New.h"
+#include "TaxYear.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -169,6 +178,71 @@ BENCHMARK(BM_CalculateSlipScaling)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Takes the person's marks off every field of the person's records and their worksheets.
+void takeMarksOff(IndividualTaxData &person)
+{
+    const auto each = [](const auto &list) {
+        for (const auto *entry : list) {
+            if (!entry || !entry->data)
+                continue;
+            for (CField *field : entry->data->fields())
+                field->setTypedByPerson(false);
+            for (const CWSBaseData *ws : entry->data->worksheets()) {
+                for (CField *field : ws->registry().fields())
+                    field->setTypedByPerson(false);
+            }
+        }
+    };
+    each(person.getFormList());
+    each(person.getSlipList());
+    each(person.getNoteList());
+}
+
+// A return as a person has it: the every-form file of the previous release, opened, calculated
+// and saved by this edition, which records who typed each value, then read back from that save
+// (marked:1); or the same return read back with its marks taken off (marked:0). A marked return
+// should cost no more to calculate than the same return unmarked.
+void BM_SavedReturnCalculate(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const CString saved(
+        folder.filePath(QStringLiteral("saved.") + QLatin1String(TaxYear::ReturnSuffix)));
+    int code = -1;
+    std::unique_ptr<CFamilyTaxData> family(CFamilyTaxData::serializeFromFile(
+        CString(QStringLiteral(STORED_RETURNS_DIR "/every_form_66087.")
+            + QLatin1String(TaxYear::ReturnSuffix)),
+        code));
+    if (code != 0 || !family) {
+        state.SkipWithError("the older return did not open");
+        return;
+    }
+    family->Calculate(-1, nullptr);
+    if (family->saveToFile(saved) != 0) {
+        state.SkipWithError("the older return was not saved");
+        return;
+    }
+    family.reset(CFamilyTaxData::serializeFromFile(saved, code));
+    if (code != 0 || !family) {
+        state.SkipWithError("the saved return did not open");
+        return;
+    }
+    if (state.range(0) == 0) {
+        for (int index : {CFamilyTaxData::FilerIndex, CFamilyTaxData::SpouseIndex}) {
+            if (IndividualTaxData *person = family->_getIndvTaxData(index))
+                takeMarksOff(*person);
+        }
+    }
+    family->Calculate(-1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculateTimed(*family));
+    countReturn(state, *family);
+}
+BENCHMARK(BM_SavedReturnCalculate)
+    ->ArgName("marked")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

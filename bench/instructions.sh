@@ -38,6 +38,10 @@ count() {
 
 count BM_FamilyCalculate FamilyCalculate_bench 'BM_FamilyCalculate$' calculateTimed 5
 count BM_EveryFormCalculate FamilyCalculate_bench 'BM_EveryFormCalculate$' calculateTimed 3
+for marked in 0 1; do
+    count "BM_SavedReturnCalculate/marked:$marked" FamilyCalculate_bench \
+        "BM_SavedReturnCalculate/marked:$marked\$" calculateTimed 3
+done
 for province in 3 2; do
     count "BM_CoupleCalculate/province:$province" FamilyCalculate_bench \
         "BM_CoupleCalculate/province:$province\$" calculateTimed 5

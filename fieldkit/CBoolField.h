@@ -34,6 +34,7 @@ public:
     CString toString() const override;
     void ResetToDefault() override { value = m_nDefault; }
     bool holdsDefault() const override { return (value != 0) == (m_nDefault != 0); }
+    quint64 valueDigest() const override { return quint32(value); }
     void CopyValueFrom(const CField &other) override;
     bool ValueEquals(const CField &other) const override;
 

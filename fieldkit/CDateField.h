@@ -38,6 +38,8 @@ public:
     CString toString() const override;
     void ResetToDefault() override { value = m_default; }
     bool holdsDefault() const override { return value == m_default; }
+    // A date without one is a day no valid date takes.
+    quint64 valueDigest() const override { return quint64(value.toJulianDay()); }
     void CopyValueFrom(const CField &other) override;
     bool ValueEquals(const CField &other) const override;
 

@@ -33,6 +33,10 @@ public:
     CString toString() const override;
     void ResetToDefault() override { value = QDateTime(); }
     bool holdsDefault() const override { return value.isNull(); }
+    quint64 valueDigest() const override
+    {
+        return value.isValid() ? quint64(value.toMSecsSinceEpoch()) : quint64(1) << 63;
+    }
     void CopyValueFrom(const CField &other) override;
     bool ValueEquals(const CField &other) const override;
 

@@ -4,6 +4,8 @@
 #include "EnumTypes.h"
 #include "FieldOptions.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -82,6 +84,9 @@ public:
     virtual UnmarkedValue unmarkedValue() const { return UnmarkedValue::Unknown; }
     // Whether the value is the one a new record of the field's kind holds.
     virtual bool holdsDefault() const = 0;
+    // The value as bits that tell it from any other value the field may take (a text by its
+    // hash), made without formatting it: the calculation compares typed values before and after.
+    virtual quint64 valueDigest() const = 0;
 
     // Whether the person typed the value the field holds: marked by the page's edit as the value
     // comes in, cleared where the calculation writes the field (WrittenByCalculation), and kept
@@ -116,6 +121,19 @@ public:
                 && older == OlderRelease::CouldNotWriteIt);
     }
 
+    // Whether the calculation's figure goes into the field: not where the person's entry wins.
+    // holdsFigure says whether the field holds that figure already. In a record of a file older
+    // than the marks, a value is the older release's only where that release would have put it
+    // there: what a new record holds, or, in a field its options say that release filled
+    // (FieldOptions::olderReleaseCouldWrite), the figure worked now. Another is the person's.
+    bool takesCalculationsFigure(bool marksRecorded, bool holdsFigure) const
+    {
+        const bool olderReleases
+            = !marksRecorded && (((m_nFlags & OlderReleaseFlag) && holdsFigure) || holdsDefault());
+        return !personsEntryWins(marksRecorded,
+            olderReleases ? OlderRelease::CouldWriteIt : OlderRelease::CouldNotWriteIt);
+    }
+
     const std::string &GetKey() const { return m_key ? *m_key : s_noKey; }
     // The key as its record's shared field table holds it.
     void SetKey(const std::string *key) { m_key = key; }
@@ -142,6 +160,9 @@ protected:
     // Said by a kind of field that keeps the calculation's figure for whatever value it holds
     // (unmarkedValue may answer Persons).
     void keepsCalculationsFigure() { m_nFlags |= KeepsFigureFlag; }
+    // Told after writeFigure put the calculation's figure in: a kind that remembers what the
+    // calculation wrote remembers it.
+    virtual void figureWritten() { }
     CField(Holds holds, const FieldOptions &options)
         : m_nCode(options.lineCode())
         , m_nAttr(options.attribute())
@@ -149,7 +170,8 @@ protected:
         , m_nSince(options.since())
         , m_nLast(options.last())
         , m_nFlags(static_cast<unsigned char>((options.isEntry() ? EntryFlag : 0)
-              | (options.isCalc() ? CalcFlag : 0) | (holds == Holds::Amount ? AmountFlag : 0)))
+              | (options.isCalc() ? CalcFlag : 0) | (holds == Holds::Amount ? AmountFlag : 0)
+              | (options.olderReleaseCouldWriteIt() ? OlderReleaseFlag : 0)))
     { }
 
 private:
@@ -168,7 +190,8 @@ private:
         CalcFlag = 0x2,
         AmountFlag = 0x4,
         TypedFlag = 0x8,
-        KeepsFigureFlag = 0x10
+        KeepsFigureFlag = 0x10,
+        OlderReleaseFlag = 0x20
     };
     unsigned char m_nFlags;
 };

@@ -88,6 +88,17 @@ public:
         value = held(other.value);
         return *this;
     }
+    // The calculation's figure, unless the person's entry wins (see takesCalculationsFigure):
+    // whether it went in. Written so, the value is the calculation's and loses any mark.
+    bool writeFigure(double figure, bool marksRecorded)
+    {
+        if (!takesCalculationsFigure(marksRecorded, amountsEqual(value, held(figure))))
+            return false;
+        value = held(figure);
+        setTypedByPerson(false);
+        figureWritten();
+        return true;
+    }
     double operator-(double v) const { return value - v; }
     double operator+(double v) const { return value + v; }
     double operator*(double v) const { return value * v; }
@@ -117,6 +128,12 @@ public:
     CString toString() const override;
     void ResetToDefault() override { value = m_dDefault; }
     bool holdsDefault() const override { return amountsEqual(value, m_dDefault); }
+    quint64 valueDigest() const override
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
     void CopyValueFrom(const CField &other) override;
     bool ValueEquals(const CField &other) const override;
 

@@ -2,6 +2,8 @@
 
 #include "CField.h"
 
+#include <QHash>
+
 // A text with a maximum length. The maximum limits what a user can type; what is stored is kept
 // whole (a stored password hash is longer than the field it came from).
 class CStringField : public CField
@@ -48,6 +50,7 @@ public:
     CString toString() const override { return value; }
     void ResetToDefault() override { value = m_default; }
     bool holdsDefault() const override { return value == m_default; }
+    quint64 valueDigest() const override { return qHash(value.toQString()); }
     void CopyValueFrom(const CField &other) override;
     bool ValueEquals(const CField &other) const override;
 

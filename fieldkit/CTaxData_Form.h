@@ -208,6 +208,19 @@ public:
     // A field of the record that every calculation writes over with a copy: no value of it an
     // older file brings is the person's.
     virtual bool holdsCalculationsCopy(const CField &) const { return false; }
+    // Each field of the lists of rows the record keeps beside its own fields and worksheets (rows
+    // not registered with it, whose marks it stores after them), in stored order, until visit
+    // answers false. A record without such rows visits none.
+    using RowFieldVisit = std::function<bool(CField &)>;
+    virtual void visitListRowFields(const RowFieldVisit &) { }
+    // After its rows' marks are read: the record may hold marks where a row holds one.
+    void noteMarksOfListRows()
+    {
+        visitListRowFields([this](CField &field) {
+            m_bMayHoldMarks = m_bMayHoldMarks || field.typedByPerson();
+            return !m_bMayHoldMarks;
+        });
+    }
 
     void registerField(CField &field, const char *key) { m_fields.registerField(field, key); }
     // The same for a count of a row whose fields are keyed here rather than where they are

@@ -30,6 +30,16 @@ public:
         options.m_calc = true;
         return options;
     }
+    // A line the calculation fills that the person may type over, which a release older than
+    // the person's marks filled with the figure this one works: such a release's file holds its
+    // figure there where it holds the one worked now, and otherwise what a new record holds or
+    // the person's entry.
+    constexpr FieldOptions olderReleaseCouldWrite() const
+    {
+        FieldOptions options = *this;
+        options.m_olderReleaseCouldWrite = true;
+        return options;
+    }
     // FieldAttr: what the prior-year roll-over does with it.
     constexpr FieldOptions attr(ENUMTYPE_FIELD_ATTR attribute) const
     {
@@ -92,6 +102,7 @@ public:
     constexpr int lineCode() const { return m_code; }
     constexpr bool isEntry() const { return m_entry; }
     constexpr bool isCalc() const { return m_calc; }
+    constexpr bool olderReleaseCouldWriteIt() const { return m_olderReleaseCouldWrite; }
     constexpr ENUMTYPE_FIELD_ATTR attribute() const { return m_attr; }
     constexpr int extraValue() const { return m_extra; }
     constexpr unsigned since() const { return m_since; }
@@ -109,6 +120,7 @@ private:
     int m_code = 0;
     bool m_entry = true;
     bool m_calc = false;
+    bool m_olderReleaseCouldWrite = false;
     ENUMTYPE_FIELD_ATTR m_attr = FieldAttr::Normal;
     int m_extra = 0;
     unsigned m_since = FileVersion::First;

@@ -38,6 +38,9 @@ public:
                                                     : CField::UnmarkedValue::Unknown;
     }
 
+protected:
+    void figureWritten() override { m_figure = this->value; }
+
 private:
     // The field's default until the rule writes or tells another.
     double m_figure;

@@ -62,6 +62,7 @@ public:
     }
 
 protected:
+    void figureWritten() override { remember(); }
     void SerializeValue(MyDataStream &ar) override
     {
         Field::SerializeValue(ar);

@@ -121,6 +121,16 @@ ListRowMarks::ForEachField _MedExpInfoStruct::storedFields(unsigned version)
     };
 }
 
+void _MedExpInfoStruct::visitFields(const ListRowMarks::Visit &visit)
+{
+    if (!m_registry.visitStored(FileVersion::Current, visit))
+        return;
+    for (const auto &dep : m_deps) {
+        if (!dep->registry().visitStored(FileVersion::Current, visit))
+            return;
+    }
+}
+
 _OneDepMedExpInfoStruct *_MedExpInfoStruct::GetDep(int index0)
 {
     return index0 >= 0 && index0 < GetDepCount() ? m_deps[size_t(index0)].get() : nullptr;

@@ -50,6 +50,9 @@ public:
     const _OneDepMedExpInfoStruct *GetDep(int index0) const;
     // Members 1 to 13, for the print engine's reader source.
     const CFieldRegistry &registry() const { return m_registry; }
+    // Each field of the block, its own and then every dependant record's, until visit answers
+    // false.
+    void visitFields(const ListRowMarks::Visit &visit);
 
     void registerField(CField &field, const char *key) { m_registry.registerField(field, key); }
     void registerStaticKeyField(CField &field, const char *key)

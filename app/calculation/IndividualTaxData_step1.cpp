@@ -852,11 +852,9 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     // Line 31205: a resident of Quebec claims the PPIP premiums of box 55 apart from the EI
     // premiums; a typed amount stands. Elsewhere they go with them, on line 31200 through T2204,
     // and the line holds nothing beside a box 55 that brings them there.
-    if (quebecResident
-        && !t1->fld_375.personsEntryWins(
-            t1->typedMarksRecorded(), CField::OlderRelease::CouldWriteIt)) {
-        t1->fld_375 = s.T4_box55;
-    } else if (!quebecResident && isPositiveAmount(s.T4_box55)) {
+    if (quebecResident) {
+        t1->fld_375.writeFigure(s.T4_box55, t1->typedMarksRecorded());
+    } else if (isPositiveAmount(s.T4_box55)) {
         t1->fld_375 = 0.0;
         t1->fld_375.setTypedByPerson(false);
     }

@@ -131,10 +131,8 @@ void takePpipPremiumsPayable(
             slips.T4_ppipInsurable_QC});
     }
     t1.fld_223 = lines.deductionOnSelfEmployment;
-    if (!t1.fld_376.typedByPerson())
-        t1.fld_376 = lines.creditOnEmployment;
-    if (!t1.fld_378.typedByPerson())
-        t1.fld_378 = lines.creditOnSelfEmployment;
+    t1.fld_376.writeFigure(lines.creditOnEmployment, t1.typedMarksRecorded());
+    t1.fld_378.writeFigure(lines.creditOnSelfEmployment, t1.typedMarksRecorded());
 }
 
 // The CPP/QPP forms of step 2: months, the pension-plan kind, RC381 or Schedule 8.

@@ -1447,7 +1447,9 @@ void exchangePensionTax(IndividualTaxData *x, IndividualTaxData *y)
 int CFamilyTaxData::Calculate(ENUMTYPE_FROM from, CTaxData_Form *changed)
 {
     if (m_pFiler->getProvince() == Province::Section216) {
+        TypedValuesWatch typed(m_pFiler);
         m_pFiler->Calculate(false, from, IndividualTaxData::StepAutoAddAndExchange, false);
+        typed.releaseOverwritten();
         return 0;
     }
 

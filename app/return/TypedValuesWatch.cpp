@@ -1,6 +1,6 @@
 #include "TypedValuesWatch.h"
 
-#include "CFloatField.h"
+#include "CStringField.h"
 #include "CTaxData_Form.h"
 #include "CWSBaseData.h"
 #include "IndividualTaxData.h"
@@ -9,67 +9,17 @@
 #include "STRUCT_SLIPDATA_ITEM_2004.h"
 #include "TaxData_TaxNote.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// What a value is, told apart from any other value the field may take.
-quint64 digestOf(const CField &field)
-{
-    if (field.holdsAmount()) {
-        quint64 bits = 0;
-        const double value = static_cast<const CFloatField &>(field).value;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits;
-    }
-    return qHash(field.toString().toQString());
-}
-
-// Every field of the record and of its worksheets, with its place among them.
+// Every record of the person.
 template <class Visit>
-void forEachField(const CTaxData_Form &record, Visit &&visit)
+void forEachRecord(const IndividualTaxData &person, Visit &&visit)
 {
-    int place = 0;
-    for (CField *field : record.fields())
-        visit(*field, place++);
-    for (const CWSBaseData *ws : record.worksheets()) {
-        for (CField *field : ws->registry().fields())
-            visit(*field, place++);
-    }
-}
-
-// The records that hold a mark: asked with no typable field, a record answers from its marks
-// alone, and from a flag where it holds none.
-// The field at a place among the record's own fields and then its worksheets'; null past them.
-CField *fieldAt(const CTaxData_Form &record, size_t place)
-{
-    const std::vector<CField *> &own = record.fields();
-    if (place < own.size())
-        return own[place];
-    place -= own.size();
-    for (const CWSBaseData *ws : record.worksheets()) {
-        const std::vector<CField *> &fields = ws->registry().fields();
-        if (place < fields.size())
-            return fields[place];
-        place -= fields.size();
-    }
-    return nullptr;
-}
-
-// Every record of the person, or (marked) those that hold a mark: asked with no typable field, a
-// record answers from its marks alone, and from a flag where it holds none.
-template <class Visit>
-void forEachRecord(const IndividualTaxData &person, bool marked, Visit &&visit)
-{
-    static const CTaxData_Form::TypableKeys marksOnly;
     const auto each = [&](const auto &list) {
         for (const auto *entry : list) {
-            if (entry && entry->data
-                && (!marked
-                    || (entry->data->mayHoldMarks() && entry->data->holdsTypedValue(marksOnly))))
+            if (entry && entry->data)
                 visit(entry->data);
         }
     };
@@ -85,20 +35,42 @@ TypedValuesWatch::TypedValuesWatch(const IndividualTaxData *person)
 {
     if (!person)
         return;
-    forEachRecord(*person, true, [this](const CTaxData_Form *record) { watch(record); });
+    forEachRecord(*person, [this](CTaxData_Form *record) { watch(record); });
     std::sort(m_records.begin(), m_records.end(), [](const Watched &a, const Watched &b) {
         return a.record < b.record;
     });
 }
 
-void TypedValuesWatch::watch(const CTaxData_Form *record)
+void TypedValuesWatch::watch(CTaxData_Form *record)
 {
-    Watched watched {record, record->getObjectKind(), record->getTypeId(), {}};
-    forEachField(*record, [&watched](const CField &field, int place) {
+    // A record nobody typed on is not walked, its rows neither.
+    if (!record->mayHoldMarks())
+        return;
+    Watched watched {record, record->getObjectKind(), record->getTypeId(), {}, {}, {}};
+    const auto note = [&watched](CField *field) {
+        if (!field->typedByPerson())
+            return;
+        if (field->GetType() == CField::TypeString) {
+            auto *text = static_cast<CStringField *>(field);
+            watched.texts.emplace_back(text, text->value.toQString());
+        } else {
+            watched.fields.emplace_back(field, field->valueDigest());
+        }
+    };
+    for (CField *field : record->fields())
+        note(field);
+    for (const CWSBaseData *ws : record->worksheets()) {
+        for (CField *field : ws->registry().fields())
+            note(field);
+    }
+    quint32 place = 0;
+    record->visitListRowFields([&watched, &place](CField &field) {
         if (field.typedByPerson())
-            watched.values.emplace_back(place, digestOf(field));
+            watched.rowFields.emplace_back(place, field.valueDigest());
+        ++place;
+        return true;
     });
-    if (!watched.values.empty())
+    if (!watched.fields.empty() || !watched.texts.empty() || !watched.rowFields.empty())
         m_records.push_back(std::move(watched));
 }
 
@@ -107,18 +79,39 @@ void TypedValuesWatch::releaseOverwritten()
     if (!m_person || m_records.empty())
         return;
     // Only a record still in the return is looked at: the calculation may have taken one back.
-    forEachRecord(*m_person, false, [this](const CTaxData_Form *record) {
+    forEachRecord(*m_person, [this](CTaxData_Form *record) {
         const auto at = std::lower_bound(m_records.begin(),
             m_records.end(),
             record,
             [](const Watched &watched, const CTaxData_Form *key) { return watched.record < key; });
-        if (at == m_records.end() || at->record != record || at->kind != record->getObjectKind()
-            || at->typeId != record->getTypeId())
-            return;
-        for (const auto &[place, digest] : at->values) {
-            CField *field = fieldAt(*record, size_t(place));
-            if (field && field->typedByPerson() && digestOf(*field) != digest)
-                field->setTypedByPerson(false);
+        if (at != m_records.end() && at->record == record && at->kind == record->getObjectKind()
+            && at->typeId == record->getTypeId())
+            releaseOverwritten(*at, *record);
+    });
+}
+
+void TypedValuesWatch::releaseOverwritten(Watched &watched, CTaxData_Form &record)
+{
+    for (const auto &[field, digest] : watched.fields) {
+        if (field->typedByPerson() && field->valueDigest() != digest)
+            field->setTypedByPerson(false);
+    }
+    for (const auto &[field, text] : watched.texts) {
+        const QString &now = field->value.toQString();
+        if (field->typedByPerson() && !now.isSharedWith(text) && now != text)
+            field->setTypedByPerson(false);
+    }
+    if (watched.rowFields.empty())
+        return;
+    quint32 place = 0;
+    auto next = watched.rowFields.cbegin();
+    record.visitListRowFields([&](CField &field) {
+        if (next->first == place) {
+            if (field.typedByPerson() && field.valueDigest() != next->second)
+                field.setTypedByPerson(false);
+            ++next;
         }
+        ++place;
+        return next != watched.rowFields.cend();
     });
 }

@@ -214,8 +214,10 @@ int TaxData_T1New::Serialize(unsigned version, const CString &passText, MyDataSt
             ? MedicalBlockDamaged
             : -1;
 
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        noteMarksOfListRows();
         dropReadablePassword();
+    }
     return result;
 }
 

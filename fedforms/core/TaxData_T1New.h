@@ -77,6 +77,11 @@ public:
     // Line 49000, which every calculation sets, and on a coupled return the spouse's name, SIN,
     // birth date and date of entry, which the calculation copies from the spouse's own T1.
     bool holdsCalculationsCopy(const CField &field) const override;
+    // The medical-expense block's rows.
+    void visitListRowFields(const RowFieldVisit &visit) override
+    {
+        m_medExpInfo.visitFields(visit);
+    }
     void ChangeToNewYearData(bool keepAll) override;
     int Serialize(unsigned version, const CString &passText, MyDataStream &ar) override;
     void WriteJavaFileDeclaration(FILE *file) override;
@@ -647,7 +652,7 @@ public:
     CFloatField fld_310 {this, "fld_310", FieldOptions().code(31000)};
     CFloatField fld_312 {this, "fld_312", FieldOptions().code(31200)};
     CFloatField fld_317 {this, "fld_317", FieldOptions().code(31217)};
-    CFloatField fld_375 {this, "fld_375", FieldOptions().code(375)};
+    CFloatField fld_375 {this, "fld_375", FieldOptions().code(375).olderReleaseCouldWrite()};
     CFloatField fld_376 {this, "fld_376", FieldOptions().code(376)};
     CFloatField fld_378 {this, "fld_378", FieldOptions().code(378)};
     CBoolField fld_ws_b31220 {this, "fld_ws_b31220"};

@@ -471,6 +471,20 @@ void CTaxData_Schedule_3::FreeMoreEquityEntries()
     fld_ws_moreentry_num = 0.0;
 }
 
+void CTaxData_Schedule_3::visitRows(unsigned version, const ListRowMarks::Visit &visit)
+{
+    for (Type_MoreEquityEntryStruct &entry : m_pMoreEquityEntries) {
+        if (!entry.visitStored(version, visit))
+            return;
+    }
+}
+
+void CTaxData_Schedule_3::visitListRowFields(const RowFieldVisit &visit)
+{
+    if (m_bRowsMayHoldMarks)
+        visitRows(FileVersion::Current, visit);
+}
+
 void CTaxData_Schedule_3::SerializeBody(unsigned version, const CString &passText, MyDataStream &ar)
 {
     if (ar.IsStoring())
@@ -483,10 +497,7 @@ void CTaxData_Schedule_3::SerializeBody(unsigned version, const CString &passTex
     const bool rowMarksStored = version >= FileVersion::V66089;
     const ListRowMarks::ForEachField eachRowField
         = [this, version](const ListRowMarks::Visit &visit) {
-              for (Type_MoreEquityEntryStruct &entry : m_pMoreEquityEntries) {
-                  if (!entry.visitStored(version, visit))
-                      return;
-              }
+              visitRows(version, visit);
           };
     if (ar.IsStoring()) {
         for (Type_MoreEquityEntryStruct &entry : m_pMoreEquityEntries)
@@ -520,6 +531,7 @@ void CTaxData_Schedule_3::SerializeBody(unsigned version, const CString &passTex
         if (ar.ok() && rowMarksStored && !ar.atEnd()) {
             ListRowMarks::read(eachRowField, ar);
             m_bRowsMayHoldMarks = true;
+            noteMarksOfListRows();
         }
         // A record cut short keeps none of its rows rather than some read and some blank.
         if (!ar.ok()) {

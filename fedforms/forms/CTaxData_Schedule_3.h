@@ -307,8 +307,11 @@ protected:
 
     // The extra share rows follow the registered fields in the record.
     void SerializeBody(unsigned version, const CString &passText, MyDataStream &ar) override;
+    void visitListRowFields(const RowFieldVisit &visit) override;
 
 private:
+    // Each stored field of the extra share rows, row after row, until visit answers false.
+    void visitRows(unsigned version, const ListRowMarks::Visit &visit);
     // Whether a row may hold the person's mark: rows nobody typed in are not walked on a save.
     bool m_bRowsMayHoldMarks = false;
 };

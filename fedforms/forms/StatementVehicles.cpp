@@ -57,12 +57,9 @@ void StatementVehicles::defaultSalesTaxRates(ENUMTYPE_PROVINCE province)
     const std::optional<double> rate = salesTaxRateIn(province);
     if (!rate)
         return;
-    for (Vehicle &v : m_vehicles) {
-        // A rate the person typed stays theirs, the province's own rate too.
-        if (v.salesTaxRate.personsEntryWins(true, CField::OlderRelease::CouldWriteIt))
-            continue;
-        v.salesTaxRate = *rate;
-    }
+    // A rate the person typed stays theirs, the province's own rate too.
+    for (Vehicle &v : m_vehicles)
+        v.salesTaxRate.writeFigure(*rate, true);
 }
 
 void StatementVehicles::storeBaseAmounts(Vehicle &v)

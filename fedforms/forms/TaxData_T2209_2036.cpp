@@ -175,19 +175,7 @@ void TaxData_T2209_2036::workSurtaxOutsideCanada()
     // income (a loss elsewhere) takes the whole surtax, never more.
     const double share
         = std::min(m_surtax, notBelowZero(div(fld_5a.value, m_surtaxIncome, 0.0) * m_surtax));
-    if (!holdsPersonsLine6(true))
-        fld_6 = share;
-}
-
-bool TaxData_T2209_2036::holdsPersonsLine6(bool surtaxShare) const
-{
-    // What the person typed stays, a 0 too. The older release wrote the line only where it filled
-    // it with the surtax's share, as this release does: there a file of that release holds its
-    // figure, which is worked again.
-    const bool olderReleaseWrote = surtaxShare || isZeroAmount(fld_6.value);
-    return fld_6.personsEntryWins(typedMarksRecorded(),
-        olderReleaseWrote ? CField::OlderRelease::CouldWriteIt
-                          : CField::OlderRelease::CouldNotWriteIt);
+    fld_6.writeFigure(share, typedMarksRecorded());
 }
 
 void TaxData_T2209_2036::workNoLine()
@@ -208,8 +196,7 @@ void TaxData_T2209_2036::workNoLine()
              &fld_ForeignTC})
         *line = 0.0;
     excessForeignTax = 0.0;
-    if (!holdsPersonsLine6(false))
-        fld_6 = 0.0;
+    fld_6.writeFigure(0.0, typedMarksRecorded());
 }
 
 int TaxData_T2209_2036::CalculateT2036Part()

@@ -95,7 +95,9 @@ public:
     CFloatField fld_5 {this, "fld_5", FieldOptions().code(5).calculated()};
     CFloatField fld_5b {this, "fld_5b"};
     // The calculation's, from the surtax the return owes, unless the person types another.
-    WrittenByCalculation<CFloatField> fld_6 {this, "fld_6", FieldOptions().code(6)};
+    // What the person typed stays, a 0 too; the older release filled it as this one does.
+    WrittenByCalculation<CFloatField> fld_6 {
+        this, "fld_6", FieldOptions().code(6).olderReleaseCouldWrite()};
     CFloatField fld_7 {this, "fld_7", FieldOptions().code(7).calculated()};
     CFloatField fld_8a {this, "fld_8a", FieldOptions().calculated()};
     CFloatField fld_8 {this, "fld_8", FieldOptions().code(8).calculated()};
@@ -157,9 +159,6 @@ private:
     bool creditRefused() const { return creditRefused(m_returnKind); }
     // Line 6: the part of the surtax that applies to the country, unless the person typed another.
     void workSurtaxOutsideCanada();
-    // Whether line 6 holds the person's own amount rather than the calculation's figure, where
-    // the calculation fills it with the surtax's share (surtaxShare) or else empties it.
-    bool holdsPersonsLine6(bool surtaxShare) const;
     // Every line at 0: the credit is refused.
     void workNoLine();
 

@@ -5,6 +5,7 @@
 #include "BaseTaxPage.h"
 #include "CFamilyTaxData.h"
 #include "CMultiProvsTaxMgr.h"
+#include "CTaxData_Schedule_3.h"
 #include "DoubleLineEdit.h"
 #include "IndividualTaxData.h"
 #include "OlderFileRecord.h"
@@ -16,6 +17,7 @@
 #include "SampleReturns.h"
 #include "TaxData_Slip_T5.h"
 #include "TaxData_Slip_T5013.h"
+#include "TaxData_T1159.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
 
@@ -275,23 +277,86 @@ TEST(IndividualTaxDataTyped, a_typed_value_the_calculation_writes_over_is_the_ca
     EXPECT_TRUE(firstSlipOf(filerOf(opened), Slip::T5)->FindField("box_9909")->typedByPerson());
 }
 
-// A T2209 line 6 an older file brings (347.89, no mark) is the figure that release worked: the
-// calculation works it again, 158.50 (above), and line 7 is 330.20 + 158.50 = 488.70.
-TEST(IndividualTaxDataTyped, an_older_files_line_6_is_the_calculations)
+// A T2209 line 6 an older file brings, with no mark, is that release's figure only where it is
+// the figure that release worked for the return, 158.50 (above): the calculation's, which follows
+// the return. Another (500.00) that release could not have written: the person's, kept by the
+// calculation (line 7 330.20 + 500.00 = 830.20) and marked as theirs by the save.
+TEST(IndividualTaxDataTyped, an_older_files_line_6_is_the_calculations_only_where_it_worked_it)
+{
+    const struct
+    {
+        const char *name;
+        double stored;
+        double line6, line7;
+        bool persons;
+    } cases[] = {
+        {"that release's figure", 158.496, 158.496, 488.696, false},
+        {"another", 500.0, 500.0, 830.20, true},
+    };
+    CMultiProvsTaxMgr::setLibraryFolder(QString());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = startDeemedPartner(family);
+        TaxData_T2209_2036 *t2209 = firstT2209Of(filer);
+        ASSERT_NE(t2209, nullptr);
+        setAmount(t2209, "fld_6", c.stored);
+        ASSERT_TRUE(holdAsOlderFileHoldsIt(*t2209));
+        ASSERT_FALSE(t2209->typedMarksRecorded());
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(t2209->fld_6.value, c.line6, cent);
+        EXPECT_NEAR(t2209->fld_7.value, c.line7, cent);
+
+        CFamilyTaxData opened(MultiProvsTaxMgrMode_File);
+        ASSERT_EQ(loadFromBytes(opened, saveToBytes(family)), 0);
+        TaxData_T2209_2036 *reopened = firstT2209Of(filerOf(opened));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->fld_6.typedByPerson(), c.persons);
+        opened.Calculate(-1, nullptr);
+        EXPECT_NEAR(reopened->fld_6.value, c.line6, cent);
+    }
+}
+
+// Every calculation takes the mark off a typed value it writes over, whatever the kind of return
+// and wherever the value stands. A section 216 landlord with no rent: the T1159's federal tax,
+// 123.45 typed, is worked again as 0. An extra share row of Schedule 3 (proceeds 1,000, cost
+// 400) whose gain the person typed as 999: the row's gain is 1,000 - 400 = 600.
+TEST(IndividualTaxDataTyped, a_typed_value_any_calculation_writes_over_loses_its_mark)
 {
     CMultiProvsTaxMgr::setLibraryFolder(QString());
-    CFamilyTaxData family(MultiProvsTaxMgrMode_File);
-    IndividualTaxData *filer = startDeemedPartner(family);
-    TaxData_T2209_2036 *t2209 = firstT2209Of(filer);
-    ASSERT_NE(t2209, nullptr);
-    setAmount(t2209, "fld_6", 347.89);
-    ASSERT_TRUE(holdAsOlderFileHoldsIt(*t2209));
-    ASSERT_FALSE(t2209->typedMarksRecorded());
-    ASSERT_NEAR(t2209->fld_6.value, 347.89, cent);
-    family.Calculate(-1, nullptr);
-    EXPECT_NEAR(t2209->fld_6.value, 158.496, cent);
-    EXPECT_NEAR(t2209->fld_7.value, 488.70, cent);
-    EXPECT_FALSE(t2209->fld_6.typedByPerson());
+    {
+        SCOPED_TRACE("a section 216 return");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, Province::Section216, "Louis");
+        auto *t1159 = dynamic_cast<TaxData_T1159 *>(filer->GetFormData(Form::T1159, false));
+        ASSERT_NE(t1159, nullptr);
+        t1159->fld_FedTax = 123.45;
+        t1159->markTypedByPerson(t1159->fld_FedTax);
+        family.Calculate(-1, nullptr);
+        EXPECT_NEAR(t1159->fld_FedTax.value, 0.0, cent);
+        EXPECT_FALSE(t1159->fld_FedTax.typedByPerson());
+    }
+    {
+        SCOPED_TRACE("an extra share row of Schedule 3");
+        CFamilyTaxData family(MultiProvsTaxMgrMode_File);
+        IndividualTaxData *filer = filerOf(family);
+        startSingleReturn(*filer, Province::NonResident, "Marie");
+        auto *s3 = dynamic_cast<CTaxData_Schedule_3 *>(filer->GetFormData(Form::SCH3, true));
+        ASSERT_NE(s3, nullptr);
+        s3->AllocateMoreEquityEntries(1);
+        Type_MoreEquityEntryStruct &row = s3->moreEquityEntry(0);
+        row.fld_disposition = 1000.0;
+        row.fld_costbase = 400.0;
+        row.fld_gain = 999.0;
+        s3->markRowTypedByPerson(row.fld_disposition);
+        s3->markRowTypedByPerson(row.fld_gain);
+        family.Calculate(-1, nullptr);
+        Type_MoreEquityEntryStruct &worked = s3->moreEquityEntry(0);
+        EXPECT_NEAR(worked.fld_gain.value, 600.0, cent);
+        EXPECT_FALSE(worked.fld_gain.typedByPerson());
+        EXPECT_TRUE(worked.fld_disposition.typedByPerson());
+    }
 }
 
 // A coupled file of the previous release holds no marks. Its first save, after a calculation or
