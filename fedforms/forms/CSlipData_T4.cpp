@@ -207,6 +207,14 @@ constexpr const char *kContributions
     = "Use the total of the amounts shown in boxes 16 and 17 of your T4 slips when you complete "
       "Schedule 8 or Form RC381, whichever applies, to calculate the amounts to claim on line "
       "30800 and line 22215 of your tax return.";
+// Line 24900's page, for both of the security options deductions.
+constexpr const char *kSecurityOptions
+    = "Claim on line 24900 of your return the total of the amounts shown in box 39 and box 41 of "
+      "your T4 slips.";
+// The page on transferring a retiring allowance, for both of its parts.
+constexpr const char *kRetiringAllowance
+    = "Report the retiring allowance shown in boxes 66 and 67 of your T4 slip [...] on line 13000 "
+      "of your income tax and benefit return.";
 
 // The 2023 T4's back, for an employee outside Quebec: the amounts the slip caps at box 14 are
 // parts of it, and the contributions and premiums are credits worked from the earnings.
@@ -244,11 +252,19 @@ constexpr Place kPlaces[] = {
     Place::information("30", &T4::box_30).inBox("14"),
     Place::information("31", &T4::box_31).through("T2222"),
     Place::information("38", &T4::box_38).inBox("14"),
-    Place::toLine("39", &T4::box_39, 24900),
+    Place::toLine("39", &T4::box_39, 24900).says(Place::Source::LinePage, kSecurityOptions),
     Place::information("40", &T4::box_40).inBox("14"),
-    Place::toLine("41", &T4::box_41, 24900),
-    Place::toLine("42", &T4::box_42, 10120),
-    Place::information("43", &T4::box_43).inBox("14"),
+    Place::toLine("41", &T4::box_41, 24900).says(Place::Source::LinePage, kSecurityOptions),
+    Place::toLine("42", &T4::box_42, 10120)
+        .says(Place::Source::LinePage,
+            "Report on line 10120 of your return the total commissions shown in box 42 of all of "
+            "your T4 slips."),
+    // The deduction for the earnings of a mission abroad, which the slip holds within box 14.
+    Place::toLine("43", &T4::box_43, 24400)
+        .upToWhatTheReturnUses()
+        .says(Place::Source::LinePage,
+            "Claim on line 24400 of your return the total of the amounts shown in box 43 of your "
+            "T4 slips."),
     Place::toLine("44", &T4::box_44, 21200)
         .says(Place::Source::SlipBack, "Enter this amount on line 21200 of your tax return."),
     Place::information("46", &T4::box_46)
@@ -264,10 +280,18 @@ constexpr Place kPlaces[] = {
     Place::information("58", &T4::box_58).inBox("14"),
     Place::information("59", &T4::box_59).inBox("14"),
     Place::information("60", &T4::box_60).inBox("14"),
-    Place::toLine("66", &T4::box_66, 13000).keptOffAsCanadian(Row::RetiringAllowances),
-    Place::toLine("67", &T4::box_67, 13000).keptOffAsCanadian(Row::RetiringAllowances),
+    Place::toLine("66", &T4::box_66, 13000)
+        .keptOffAsCanadian(Row::RetiringAllowances)
+        .says(Place::Source::Guide, kRetiringAllowance),
+    Place::toLine("67", &T4::box_67, 13000)
+        .keptOffAsCanadian(Row::RetiringAllowances)
+        .says(Place::Source::Guide, kRetiringAllowance),
     Place::information("71", &T4::box_71).through("T90"),
-    Place::toLine("77", &T4::box_77, 22900),
+    // Line 14400's page, on a workers' compensation award repaid to the employer.
+    Place::toLine("77", &T4::box_77, 22900)
+        .says(Place::Source::LinePage,
+            "At line 22900 deduct the amount of the WCB award repaid to your employer that was "
+            "included in your income (on your T4 slip)."),
     Place::information("85", &T4::box_85).through("line 33099"),
     Place::information("87", &T4::box_87),
     Place::information("Quebec tax", &T4::box_tax_quebec),

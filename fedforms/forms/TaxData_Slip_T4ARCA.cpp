@@ -32,15 +32,28 @@ using RCA = TaxData_Slip_T4ARCA;
 
 using Place = SlipBoxPlace;
 
-// The 2023 T4A-RCA's back.
+// Line 13000's page for every amount the arrangement distributes; the 2023 T4A-RCA's back for
+// the rest.
+constexpr const char *kOtherIncome = "Report the following income on line 13000 of your return: "
+                                     "[...] amounts distributed from a retirement compensation "
+                                     "arrangement (RCA) from your T4A-RCA slips";
+
 constexpr Place kPlaces[] = {
     Place::information("12", &RCA::box_12),
-    Place::toLine("14", &RCA::box_14, 13000).keptOffAsCanadian(Row::RetirementCompensation),
-    Place::toLine("16", &RCA::box_16, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    Place::toLine("14", &RCA::box_14, 13000)
+        .keptOffAsCanadian(Row::RetirementCompensation)
+        .says(Place::Source::LinePage, kOtherIncome),
+    Place::toLine("16", &RCA::box_16, 13000)
+        .keptOffAsCanadian(Row::RetirementCompensation)
+        .says(Place::Source::LinePage, kOtherIncome),
     // The part of box 16 eligible for pension splitting, at 65 or older.
     Place::information("17", &RCA::box_17).through("T1032").inBox("16"),
-    Place::toLine("18", &RCA::box_18, 13000).keptOffAsCanadian(Row::RetirementCompensation),
-    Place::toLine("20", &RCA::box_20, 13000).keptOffAsCanadian(Row::RetirementCompensation),
+    Place::toLine("18", &RCA::box_18, 13000)
+        .keptOffAsCanadian(Row::RetirementCompensation)
+        .says(Place::Source::LinePage, kOtherIncome),
+    Place::toLine("20", &RCA::box_20, 13000)
+        .keptOffAsCanadian(Row::RetirementCompensation)
+        .says(Place::Source::LinePage, kOtherIncome),
     Place::toLine("22", &RCA::box_22, 43700),
     Place::toLine("Quebec tax", &RCA::box_qc_tax, 43700),
 };

@@ -106,7 +106,12 @@ constexpr Place kPlaces[] = {
     Place::toLine("22", &T4E::box_22, 43700),
     Place::toLine("23", &T4E::box_23, 43700),
     Place::toLine("24", &T4E::box_24, 43700),
-    Place::toLine("30", &T4E::box_30, 23200),
+    // Line 23500's page.
+    Place::toLine("30", &T4E::box_30, 23200)
+        .says(Place::Source::LinePage,
+            "If you repaid excess benefits you received directly to the payer of your benefits, "
+            "box 30 of your T4E slip will show the amount you repaid. Include that amount on line "
+            "23200 of your return."),
     Place::toLine("33", &T4E::box_33, 11900).inBox("14"),
     Place::toLines("36", &T4E::box_36, 11900, 11905).inBox("14"),
     Place::toLines("37", &T4E::box_37, 11900, 11905).inBox("14"),
