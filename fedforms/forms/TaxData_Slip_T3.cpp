@@ -118,6 +118,12 @@ using T3 = TaxData_Slip_T3;
 using Box = SlipForeignBox;
 using Place = SlipBoxPlace;
 
+// The page's words for the actual amounts of dividends and for their credits.
+constexpr char kDividendsReported[]
+    = "The amounts you have to report as income are the amounts shown in boxes 32 and 50.";
+constexpr char kDividendCredit[]
+    = "The federal dividend tax credit to which you are entitled is the total of boxes 39 and 51.";
+
 // The 2023 T3's back, the return reading the person's claimed share of each box: the actual
 // amounts of dividends and their credits the return works from the taxable amounts; box 30's gain
 // and box 31's pension and box 35's death benefits are parts of boxes 21 and 26 (box 26 is
@@ -131,10 +137,12 @@ constexpr Place kPlaces[] = {
         .keptOffAsCanadian(Row::None),
     Place::toLine("22", &T3::box_22, 13000)
         .claimedIn(&T3::box_22_percent)
-        .keptOffAsCanadian(Row::None),
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::SlipBack, "Include this amount on line 13000 of your return."),
     Place::information("23", &T3::box_23)
         .claimedIn(&T3::box_23_percent)
-        .keptOffAsCanadian(Row::None),
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::SlipBack, kDividendsReported),
     Place::toLines("24", &T3::box_24, 13499, 13500)
         .earningsForCpp()
         .claimedIn(&T3::box_24_percent)
@@ -157,36 +165,63 @@ constexpr Place kPlaces[] = {
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
             &T3::box_34_percent)
-        .keptOffAsForeign(),
+        .keptOffAsForeign()
+        .says(Place::Source::SlipBack, "Include this amount on line 12100 of your return [...]."),
     // Box 26 less box 31 (and the exempt death benefits of box 35) on line 13000.
     Place::toLine("26", &T3::box_26, 13000)
         .lessThePartsOfIt()
         .claimedIn(&T3::box_26_percent)
         .keptOffAsCanadian(Row::None)
-        .keptOffLessExempt(&T3::box_35_percent),
+        .keptOffLessExempt(&T3::box_35_percent)
+        .says(Place::Source::SlipBack,
+            "Subtract any amount in box 31 from the amount in box 26. Include the difference on "
+            "line 13000 of your return."),
     Place::information("30", &T3::box_30)
         .through("T657")
         .inBox("21")
-        .claimedIn(&T3::box_30_percent),
+        .claimedIn(&T3::box_30_percent)
+        .says(Place::Source::SlipBack, "Subtract any amount in box 30 from the amount in box 21."),
     Place::toLine("31", &T3::box_31, 11500).inBox("26").claimedIn(&T3::box_31_percent),
     Place::toLines("32", &T3::box_32, 12000, 12010)
         .through("Schedule 4")
-        .claimedIn(&T3::box_32_percent),
+        .claimedIn(&T3::box_32_percent)
+        .says(Place::Source::SlipBack,
+            "Include the total of these amounts on line 12000 of your return. Also, include the "
+            "amount shown in box 32 on line 12010 of your return."),
     Place::information("33", &T3::box_33).through("T2209").claimedIn(&T3::box_33_percent),
     Place::information("34", &T3::box_34).through("T2209").claimedIn(&T3::box_34_percent),
     Place::toLine("35", &T3::box_35, 13000)
         .aboveDeathBenefitExemption()
         .inBox("26")
         .claimedIn(&T3::box_35_percent)
-        .keptOffAsCanadian(Row::None),
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::LinePage,
+            "Report on line 13000 the total of the amounts shown in box 106 of your T4A slips and "
+            "box 26 of your T3 slips less any exemption to a maximum of $10,000."),
     Place::information("37", &T3::box_37).through("Schedule 3").claimedIn(&T3::box_37_percent),
-    Place::toLine("38", &T3::box_38, 45600).claimedIn(&T3::box_38_percent),
-    Place::information("39", &T3::box_39).claimedIn(&T3::box_39_percent),
+    Place::toLine("38", &T3::box_38, 45600)
+        .claimedIn(&T3::box_38_percent)
+        .says(Place::Source::LinePage,
+            "Enter on line 45600 of your return the total of amounts shown in box 38 of all your "
+            "T3 slips and box 209 of your T5013 slips."),
+    // The page sends the credit on to line 40425, which the return works from the taxable
+    // dividends of boxes 32 and 50.
+    Place::information("39", &T3::box_39)
+        .claimedIn(&T3::box_39_percent)
+        .says(Place::Source::SlipBack, kDividendCredit),
     Place::information("49", &T3::box_49)
         .claimedIn(&T3::box_49_percent)
-        .keptOffAsCanadian(Row::None),
-    Place::toLine("50", &T3::box_50, 12000).through("Schedule 4").claimedIn(&T3::box_50_percent),
-    Place::information("51", &T3::box_51).claimedIn(&T3::box_51_percent),
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::SlipBack, kDividendsReported),
+    Place::toLine("50", &T3::box_50, 12000)
+        .through("Schedule 4")
+        .claimedIn(&T3::box_50_percent)
+        .says(Place::Source::SlipBack,
+            "The amounts you have to report as income are the amounts shown in boxes 32 and 50. "
+            "Include the total of these amounts on line 12000 of your return."),
+    Place::information("51", &T3::box_51)
+        .claimedIn(&T3::box_51_percent)
+        .says(Place::Source::SlipBack, kDividendCredit),
 };
 
 // Trust income: half the capital gains, the lump-sum pension, the dividends as paid, the other

@@ -154,7 +154,11 @@ constexpr Place kPlaces[] = {
         .keptOffAsCanadian(Row::None),
     Place::toLines("11", &T5::box_11, 12000, 12010)
         .through("Schedule 4")
-        .claimedIn(&T5::box_11_percent),
+        .claimedIn(&T5::box_11_percent)
+        .says(Place::Source::LinePage,
+            "Enter on line 12000 of your return the total of the amounts shown on the following "
+            "slips: [...] boxes 11 and 25 of all T5 slips [...] Enter on line 12010 of your return "
+            "the total of the amounts shown on the following slips: [...] box 11 of all T5 slips"),
     Place::information("12", &T5::box_12).claimedIn(&T5::box_12_percent),
     Place::information("13", &T5::box_13)
         .claimedIn(&T5::box_13_percent)
@@ -208,7 +212,12 @@ constexpr Place kPlaces[] = {
     Place::information("24", &T5::box_24)
         .claimedIn(&T5::box_24_percent)
         .keptOffAsCanadian(Row::None),
-    Place::toLine("25", &T5::box_25, 12000).through("Schedule 4").claimedIn(&T5::box_25_percent),
+    Place::toLine("25", &T5::box_25, 12000)
+        .through("Schedule 4")
+        .claimedIn(&T5::box_25_percent)
+        .says(Place::Source::LinePage,
+            "Enter on line 12000 of your return the total of the amounts shown on the following "
+            "slips: [...] boxes 11 and 25 of all T5 slips"),
     Place::information("26", &T5::box_26).claimedIn(&T5::box_26_percent),
 };
 
