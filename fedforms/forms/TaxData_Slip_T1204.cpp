@@ -28,9 +28,15 @@ using T1204 = TaxData_Slip_T1204;
 
 // The payments are gross receipts of a business or profession: the net income is worked on the
 // person's own Form T2125, not taken from the slip.
+// The CRA's page of the slip says as much of both boxes.
+constexpr const char *kContractPayments
+    = "A T1204 slip identifies the total contract payments a federal department or agency, or "
+      "Crown corporation, made during a calendar year for services and/or payments for products, "
+      "expenses, or reimbursements.";
+
 constexpr Place kPlaces[] = {
-    Place::information("82", &T1204::box_82),
-    Place::information("84", &T1204::box_84),
+    Place::information("82", &T1204::box_82).says(Place::Source::SlipBack, kContractPayments),
+    Place::information("84", &T1204::box_84).says(Place::Source::SlipBack, kContractPayments),
 };
 
 } // namespace

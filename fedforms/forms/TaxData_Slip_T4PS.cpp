@@ -46,7 +46,9 @@ constexpr Place kPlaces[] = {
     Place::toLine("31", &T4PS::box_31, 12000).through("Schedule 4"),
     Place::information("32", &T4PS::box_32),
     Place::toLine("34", &T4PS::box_34, 12700).half().through("Schedule 3"),
-    Place::toLine("35", &T4PS::box_35, 10400),
+    Place::toLine("35", &T4PS::box_35, 10400)
+        .says(Place::Source::LinePage,
+            "Report on line 10400 of your return the amount from box 35 of your T4PS slips."),
     // Forfeited amounts the person was taxed on in earlier years.
     Place::toLine("36", &T4PS::box_36, 22900),
     // Box 39 is the tax of both foreign incomes, counted once, on the first row.
@@ -74,8 +76,11 @@ constexpr Place kPlaces[] = {
         .keptOffAsForeign()
         .keptOffCounted(SlipBoxOffTheReturn::Counts::Half),
     Place::information("39", &T4PS::box_39).through("T2209"),
-    // The person's own contributions, for the excess amount of Form T1-EPSP.
-    Place::information("41", &T4PS::box_41),
+    // The employer's contributions for a specified employee, for the excess amount of RC359.
+    Place::information("41", &T4PS::box_41)
+        .says(Place::Source::Guide,
+            "If you are a specified employee, enter the amount of contributions from box 41 of "
+            "your T4PS slip."),
 };
 
 // The plan's foreign non-business income and half its foreign capital gains; its Canadian amounts

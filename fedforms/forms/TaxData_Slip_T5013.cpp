@@ -125,8 +125,16 @@ constexpr Place kPlaces[] = {
     Place::information("30", &T5013::box_30),
     Place::toLine("101", &T5013::box_101, 12200).earningsForCpp(),
     Place::toLine("103", &T5013::box_103, 12200).earningsForCpp(),
-    Place::toLine("104", &T5013::box_104, 12200).earningsForCpp(),
-    Place::toLine("107", &T5013::box_23, 12600).keptOffAsCanadian(Row::None),
+    Place::toLine("104", &T5013::box_104, 12200)
+        .earningsForCpp()
+        .says(Place::Source::LinePage,
+            "On line 12200 of your return, enter your net partnership business income (or loss) "
+            "from box 104 of your T5013 slip if you are a limited or non-active partner."),
+    Place::toLine("107", &T5013::box_23, 12600)
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::LinePage,
+            "On line 12600 of your return, enter the net rental income (or loss) from a "
+            "partnership from box 107 of your T5013 slip."),
     // Carried forward to the years the partner is at risk again.
     Place::information("108", &T5013::box_108),
     Place::toLine("109", &T5013::box_109, 25100),

@@ -231,7 +231,6 @@ const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
     Slip::RC210,
     Slip::MBShelter,
     Slip::PRPP,
-    Slip::T1204,
     Slip::NR4,
     Slip::T2202,
     Slip::T4FHSA};
