@@ -47,7 +47,13 @@ constexpr Place kPlaces[] = {
     Place::toLine("16", &T4RIF::box_16, 13000)
         .keptOffAsCanadian(Row::RrifPayments)
         .says(Place::Source::LinePage, kOtherwiseOtherIncome),
-    Place::toLine("18", &T4RIF::box_18, 13000).keptOffAsCanadian(Row::RrifPayments),
+    // The retirement income summary table of the federal guide (its 2022 edition is the one
+    // stored).
+    Place::toLine("18", &T4RIF::box_18, 13000)
+        .keptOffAsCanadian(Row::RrifPayments)
+        .says(Place::Source::Guide,
+            "T4RIF | Box 18 | See Information Sheet RC4178, Death of a RRIF Annuitant, PRPP "
+            "Member, or ALDA Annuitant | line 13000"),
     Place::toLine("20", &T4RIF::box_20, 13000).keptOffAsCanadian(Row::RrifPayments),
     Place::toLine("22", &T4RIF::box_22, 13000)
         .keptOffAsCanadian(Row::RrifPayments)
