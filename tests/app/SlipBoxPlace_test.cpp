@@ -233,7 +233,6 @@ const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
     Slip::MBShelter,
     Slip::PRPP,
     Slip::T1204,
-    Slip::NR4,
     Slip::T2202,
     Slip::T4FHSA};
 
