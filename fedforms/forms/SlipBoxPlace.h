@@ -71,6 +71,10 @@ struct SlipBoxPlace
     // The box holding the person's claimed share of this one, worked from it at each calculation,
     // where the return reads that share: null where it reads the box itself.
     CFloatField CTaxData_Form::*claimed = nullptr;
+    // Where the person types the box's amount, where the slip works the box from rows of its own
+    // (a T2202's totals from its sessions, which no member pointer names): null where the box
+    // itself is typed.
+    CFloatField &(*whereTyped)(CTaxData_Form &slip) = nullptr;
     // Foreign income: the T2209 lines it and its tax box feed, as its foreign row says.
     bool isForeign = false;
     SlipForeignBox foreign {};
@@ -176,6 +180,16 @@ struct SlipBoxPlace
         if (row.isForeign)
             row.foreign.income = row.claimed;
         return row;
+    }
+    constexpr SlipBoxPlace typedAt(CFloatField &(*field)(CTaxData_Form &slip)) const
+    {
+        SlipBoxPlace row = *this;
+        row.whereTyped = field;
+        return row;
+    }
+    CFloatField &typedField(CTaxData_Form &slip) const
+    {
+        return whereTyped ? whereTyped(slip) : slip.*box;
     }
     // Foreign income: the T2209 lines it and the tax box feed. The income box is the row's own,
     // the claimed share where the row names one.

@@ -69,13 +69,24 @@ namespace {
 using Place = SlipBoxPlace;
 using NR4 = TaxData_Slip_NR4;
 
+// The retirement income summary table of the 2023 guide for non-residents, for the codes that
+// name no other line; its other rows send codes 07, 14, 26, 27, 39, 46 to 51 and 65 to lines
+// 11300 to 11500, and 28, 29, 30, 32, 33 and 43 to line 12900, a code the row cannot say.
+constexpr const char *kOtherIncome = "NR4 | Boxes 16, 26 (if code 03, 06, 36, 37 or 40 is at box "
+                                     "14 and/or 24) | None | line 13000";
+
+// The CRA's page for a section 217 return, of the tax withheld on the income it reports.
+constexpr const char *kTaxWithheld
+    = "On line 43700 of your return, include the non-resident tax withheld on your eligible "
+      "section 217 income. These amounts can be found on your information slips.";
+
 // The gross income goes to the line of its income code (boxes 14 and 24): other income, line
 // 13000, where the code names no other; the non-resident tax withheld is claimed on line 43700.
 constexpr Place kPlaces[] = {
-    Place::toLine("16", &NR4::box_16, 13000),
-    Place::toLine("17", &NR4::box_17, 43700),
-    Place::toLine("26", &NR4::box_26, 13000),
-    Place::toLine("27", &NR4::box_27, 43700),
+    Place::toLine("16", &NR4::box_16, 13000).says(Place::Source::Guide, kOtherIncome),
+    Place::toLine("17", &NR4::box_17, 43700).says(Place::Source::Guide, kTaxWithheld),
+    Place::toLine("26", &NR4::box_26, 13000).says(Place::Source::Guide, kOtherIncome),
+    Place::toLine("27", &NR4::box_27, 43700).says(Place::Source::Guide, kTaxWithheld),
 };
 
 } // namespace

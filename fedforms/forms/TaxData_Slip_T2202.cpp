@@ -37,14 +37,31 @@ namespace {
 using Place = SlipBoxPlace;
 using T2202 = TaxData_Slip_T2202;
 
+// The totals are worked from the sessions, where the person types: a first session's.
+CFloatField &firstSessionPartTimeMonths(CTaxData_Form &slip)
+{
+    return static_cast<T2202 &>(slip).box_session_rows.row(1).partTimeMonths;
+}
+CFloatField &firstSessionFullTimeMonths(CTaxData_Form &slip)
+{
+    return static_cast<T2202 &>(slip).box_session_rows.row(1).fullTimeMonths;
+}
+CFloatField &firstSessionFees(CTaxData_Form &slip)
+{
+    return static_cast<T2202 &>(slip).box_session_rows.row(1).fees;
+}
+
 // The eligible fees give the tuition amount of Schedule 11, line 32300, claimed up to the tax it
 // removes and the rest carried forward; the months are read with them.
 constexpr Place kPlaces[] = {
-    Place::information("months part-time", &T2202::box_TotalMonthPT),
-    Place::information("months full-time", &T2202::box_TotalMonthFT),
+    Place::information("months part-time", &T2202::box_TotalMonthPT)
+        .typedAt(firstSessionPartTimeMonths),
+    Place::information("months full-time", &T2202::box_TotalMonthFT)
+        .typedAt(firstSessionFullTimeMonths),
     Place::toLine("fees", &T2202::box_TotalFee, 32300)
         .through("Schedule 11")
-        .upToWhatTheReturnUses(),
+        .upToWhatTheReturnUses()
+        .typedAt(firstSessionFees),
 };
 
 } // namespace

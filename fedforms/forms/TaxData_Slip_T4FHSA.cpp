@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4FHSA.h"
 
+#include "TaxDeductedWords.h"
 #include "TaxForm_Slip_T4FHSA_tab1.h"
 
 #include <iterator>
@@ -33,21 +34,32 @@ using FHSA = TaxData_Slip_T4FHSA;
 
 using Place = SlipBoxPlace;
 
+// Line 12906's page: a beneficiary's distributions and the property used as security for a loan.
+constexpr const char *kOtherTaxableIncome
+    = "Line 12906 \u2013 Taxable FHSA income \u2013 other [...] Enter the amount from box 24 and "
+      "box 28 of all T4FHSA slips.";
+
 // The 2023 T4FHSA's back: contributions and transfers are Schedule 15's.
 constexpr Place kPlaces[] = {
     // The year's contributions, deducted within the participation room.
     Place::toLine("18", &FHSA::box_18, 20805).through("Schedule 15").upToTheYearsLimit(),
     Place::information("20", &FHSA::box_20).through("Schedule 15"),
     Place::toLine("22", &FHSA::box_22, 12905).keptOffAsCanadian(Row::None),
-    Place::toLine("24", &FHSA::box_24, 12906).keptOffAsCanadian(Row::None),
+    Place::toLine("24", &FHSA::box_24, 12906)
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::LinePage, kOtherTaxableIncome),
     Place::toLine("26", &FHSA::box_26, 12905).keptOffAsCanadian(Row::None),
-    Place::toLine("28", &FHSA::box_28, 12906).keptOffAsCanadian(Row::None),
-    Place::toLine("30", &FHSA::box_30, 43700),
+    Place::toLine("28", &FHSA::box_28, 12906)
+        .keptOffAsCanadian(Row::None)
+        .says(Place::Source::LinePage, kOtherTaxableIncome),
+    Place::toLine("30", &FHSA::box_30, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::incomeTaxDeducted),
     Place::information("32", &FHSA::box_32).through("Schedule 15"),
     Place::information("34", &FHSA::box_34).through("Schedule 15"),
     Place::information("36", &FHSA::box_36).through("Schedule 15"),
     Place::information("38", &FHSA::box_38).through("Schedule 15"),
-    Place::toLine("Quebec tax", &FHSA::box_qc_tax, 43700),
+    Place::toLine("Quebec tax", &FHSA::box_qc_tax, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::quebecTaxWithheld),
 };
 
 // The account's taxable amounts, which Part XIII taxes and no section 217 election covers; its

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4RIF.h"
 
+#include "TaxDeductedWords.h"
 #include "TaxForm_Slip_T4RIF_tab1.h"
 
 #include <iterator>
@@ -34,18 +35,37 @@ using Place = SlipBoxPlace;
 
 // The 2023 T4RIF's back, for a person under 65 whose spouse is alive: the payments are other
 // income.
+// Line 11500's page of payments from annuities and RRIFs, for a person under 65 whose spouse
+// is alive.
+constexpr const char *kOtherwiseOtherIncome
+    = "Otherwise: Report on line 13000 of your return: [...] the amount from boxes 16 and 22 of "
+      "your T4RIF slips";
+
 constexpr Place kPlaces[] = {
-    Place::toLine("16", &T4RIF::box_16, 13000).keptOffAsCanadian(Row::RrifPayments),
-    Place::toLine("18", &T4RIF::box_18, 13000).keptOffAsCanadian(Row::RrifPayments),
+    // At 65 or older, or on the death of a spouse, the same page sends boxes 16 and 22 to line
+    // 11500 instead: an age the row cannot say.
+    Place::toLine("16", &T4RIF::box_16, 13000)
+        .keptOffAsCanadian(Row::RrifPayments)
+        .says(Place::Source::LinePage, kOtherwiseOtherIncome),
+    // The retirement income summary table of the federal guide (its 2022 edition is the one
+    // stored).
+    Place::toLine("18", &T4RIF::box_18, 13000)
+        .keptOffAsCanadian(Row::RrifPayments)
+        .says(Place::Source::Guide,
+            "T4RIF | Box 18 | See Information Sheet RC4178, Death of a RRIF Annuitant, PRPP "
+            "Member, or ALDA Annuitant | line 13000"),
     Place::toLine("20", &T4RIF::box_20, 13000).keptOffAsCanadian(Row::RrifPayments),
     Place::toLine("22", &T4RIF::box_22, 13000)
         .keptOffAsCanadian(Row::RrifPayments)
-        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive),
+        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive)
+        .says(Place::Source::LinePage, kOtherwiseOtherIncome),
     // The excess over the minimum amount, for a transfer deducted on line 23200.
     Place::information("24", &T4RIF::box_24),
-    Place::toLine("28", &T4RIF::box_28, 43700),
+    Place::toLine("28", &T4RIF::box_28, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::incomeTaxDeducted),
     Place::information("37", &T4RIF::box_37),
-    Place::toLine("Quebec tax", &T4RIF::box_qc_tax, 43700),
+    Place::toLine("Quebec tax", &T4RIF::box_qc_tax, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::quebecTaxWithheld),
 };
 
 // RRIF payments (paragraph 212(1)(q)); box 22 holds other income or deductions.

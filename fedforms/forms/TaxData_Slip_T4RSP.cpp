@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T4RSP.h"
 
+#include "TaxDeductedWords.h"
 #include "TaxForm_Slip_T4RSP_tab1.h"
 
 #include <iterator>
@@ -32,24 +33,44 @@ using T4RSP = TaxData_Slip_T4RSP;
 
 using Place = SlipBoxPlace;
 
+// The retirement income summary table of the federal guide (its 2022 edition is the one stored).
+constexpr const char *kRetirementIncomeTable
+    = "T4RSP | Boxes 18, 20, 22, 26, 28 | None | line 12900";
+
 // The 2023 T4RSP's back, for a person under 65 whose spouse is alive.
 constexpr Place kPlaces[] = {
-    Place::toLine("16", &T4RSP::box_16, 12900).keptOffAsCanadian(Row::RrspPayments),
-    Place::toLine("18", &T4RSP::box_18, 12900).keptOffAsCanadian(Row::RrspPayments),
-    Place::toLine("20", &T4RSP::box_20, 12900).keptOffAsCanadian(Row::RrspPayments),
-    Place::toLine("22", &T4RSP::box_22, 12900).keptOffAsCanadian(Row::RrspPayments),
+    // Line 12900 at any age: only the pension income amount on line 31400 turns on being 65.
+    Place::toLine("16", &T4RSP::box_16, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .says(Place::Source::LinePage,
+            "Eligible Pension and Annuity Income (65 years of age or older) [...] RRSP income "
+            "T4RSP 16 None 12900"),
+    Place::toLine("18", &T4RSP::box_18, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .says(Place::Source::Guide, kRetirementIncomeTable),
+    Place::toLine("20", &T4RSP::box_20, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .says(Place::Source::Guide, kRetirementIncomeTable),
+    Place::toLine("22", &T4RSP::box_22, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .says(Place::Source::Guide, kRetirementIncomeTable),
     // Withdrawals under the Lifelong Learning Plan and the Home Buyers' Plan.
     Place::information("25", &T4RSP::box_25).through("Schedule 7"),
-    Place::toLine("26", &T4RSP::box_26, 12900).keptOffAsCanadian(Row::RrspPayments),
+    Place::toLine("26", &T4RSP::box_26, 12900)
+        .keptOffAsCanadian(Row::RrspPayments)
+        .says(Place::Source::Guide, kRetirementIncomeTable),
     Place::information("27", &T4RSP::box_27).through("Schedule 7"),
     Place::toLine("28", &T4RSP::box_28, 12900)
         .keptOffAsCanadian(Row::RrspPayments)
-        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive),
-    Place::toLine("30", &T4RSP::box_30, 43700),
+        .keptOffCounted(SlipBoxOffTheReturn::Counts::WhenPositive)
+        .says(Place::Source::Guide, kRetirementIncomeTable),
+    Place::toLine("30", &T4RSP::box_30, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::incomeTaxDeducted),
     Place::toLine("34", &T4RSP::box_34, 12900).keptOffAsCanadian(Row::RrspPayments),
     Place::information("37", &T4RSP::box_37),
     Place::information("40", &T4RSP::box_40),
-    Place::toLine("Quebec tax", &T4RSP::box_qc_tax, 43700),
+    Place::toLine("Quebec tax", &T4RSP::box_qc_tax, 43700)
+        .says(Place::Source::LinePage, TaxDeductedWords::quebecTaxWithheld),
 };
 
 // RRSP payments (paragraph 212(1)(l)); box 28 holds other income or deductions.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -231,7 +232,6 @@ const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
     Slip::RC210,
     Slip::MBShelter,
     Slip::PRPP,
-    Slip::NR4,
     Slip::T2202,
     Slip::T4FHSA};
 
@@ -317,8 +317,19 @@ TEST(SlipBoxPlace, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                 IndividualTaxData &person = filerOf(family);
                 kind.start(person);
                 CTaxData_Form &slip = addSlip(person, slipKind);
-                slip.*row.box = amount;
+                row.typedField(slip) = amount;
                 family.Calculate(-1, nullptr);
+                // A box the slip works out takes what was typed where the person types it (a
+                // count of months no more than 12), so the lines below are moved by the box the
+                // row names; a total of parts that have rows of their own is typed through them.
+                const SlipBoxPlaces rows = placesOf(slip);
+                const bool typedThroughItsParts
+                    = std::any_of(rows.begin(), rows.end(), [&row](const SlipBoxPlace &part) {
+                          return part.partOf && std::strcmp(part.partOf, row.number) == 0;
+                      });
+                if ((slip.*row.box).IsCalc() && !typedThroughItsParts) {
+                    EXPECT_GT((slip.*row.box).value, cent) << "the box is never typed";
+                }
 
                 const SlipBoxOffTheReturn *offRow = rowOffTheReturn(off, slip, row.box);
                 const bool isOff = keptOff(kind.kind, slipKind, off, offRow);
