@@ -150,15 +150,18 @@ double IndividualTaxData::T2203Part::onTheChart() const
 IndividualTaxData::T2203Lines IndividualTaxData::t2203Lines(
     const TaxData_T1New *t1, const std::function<void(const T2203Part &)> &eachPart)
 {
-    // Line 12200 is the return's own jurisdiction's but for the partnership slips that place
-    // their business income: those go where their partnerships are.
+    // Line 12200, with the slips' farming and fishing income on lines 14100 and 14300, is the
+    // return's own jurisdiction's but for the partnership slips that place their business
+    // income: those go where their partnerships are.
     double placedOnLine12200 = 0.0;
     for (const PlacedIncome &income : partnershipIncomeByPlace()) {
         placedOnLine12200 += income.amount;
         eachPart({jurisdictionOnT2203(income.place), income.amount});
     }
+    const double partnershipSlips
+        = t1 ? t1->fld_122.value + t1->m_dLimitedPartnerFarmingAndFishing : 0.0;
     if (t1)
-        eachPart({m_nProvince, t1->fld_122.value - placedOnLine12200, true});
+        eachPart({m_nProvince, partnershipSlips - placedOnLine12200, true});
     // A non-resident's employment income earned in a province is taxed by that province, as
     // business income is: it joins line 2 and that province's share.
     double employment = 0.0;
@@ -172,9 +175,9 @@ IndividualTaxData::T2203Lines IndividualTaxData::t2203Lines(
     T2203Lines lines;
     if (t1) {
         lines.line1 = t1->fld_236.value + t1->fld_ws_23200.fld_ws_232_6836.value;
-        const double ownBusiness = isPositiveAmount(t1->fld_122.value) ? t1->fld_122.value : 0.0;
+        const double ownBusiness = isPositiveAmount(partnershipSlips) ? partnershipSlips : 0.0;
         lines.line2 = t1->fld_135.value + t1->fld_137.value + t1->fld_139.value + t1->fld_141.value
-            + t1->fld_143.value + ownBusiness + employment;
+            + t1->fld_143.value - t1->m_dLimitedPartnerFarmingAndFishing + ownBusiness + employment;
     }
     return lines;
 }

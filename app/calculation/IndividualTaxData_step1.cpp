@@ -1261,8 +1261,10 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T5013_box70;
     static const CString partnershipLine("Partnership Income/Loss from T5013 slip");
     t1->fld_ws_12200.fld_partnership_specify_1 = partnershipLine;
-    // A limited partner's rents (box 107) are rental income, line 12600, not business income.
-    t1->fld_ws_12200.fld_partnership_1 = s.T5013_box101 + s.T5013_box103 + s.T5013_box104;
+    // A limited partner's rents (box 107) are rental income, line 12600, and the farming and
+    // fishing income (boxes 101 and 103) lines 14100 and 14300 (stage 11): line 12200 takes the
+    // business income alone.
+    t1->fld_ws_12200.fld_partnership_1 = s.T5013_box104;
     if (sch4 != nullptr) {
         sch4->m_wsForeignSource.fld_foreginsource_fromslip
             = sch4->m_wsForeignSource.fld_foreginsource_fromslip + s.T5013_box146_foreign;
@@ -1422,6 +1424,7 @@ void IndividualTaxData::step1InterviewAndIdentification(Step1State &st)
     t1->m_nT5013CommissionCount = 0;
     t1->m_nT5013FishingCount = 0;
     t1->m_dPartnershipIncomeNotForCPP = 0.0;
+    t1->m_dLimitedPartnerFarmingAndFishing = 0.0;
 }
 
 // Stage 11: income statements.
@@ -1433,6 +1436,12 @@ void IndividualTaxData::step1PostIncomeStatements(Step1State &st)
     principalResidence = postStatements(*this, *t1, st.offTheReturn);
     // Line 12600 is worked afresh from the statements above: the slips' rents go on after them.
     t1->fld_126 = t1->fld_126 + st.slips->T5013_box23;
+    // So are a limited partner's farming and fishing income, as reported, beside the statements'
+    // and past their restricted-farm-loss rule; the CPP counts them with line 12200.
+    t1->fld_141 = t1->fld_141 + st.slips->T5013_box101;
+    t1->fld_143 = t1->fld_143 + st.slips->T5013_box103;
+    t1->m_dLimitedPartnerFarmingAndFishing = st.slips->T5013_box101 + st.slips->T5013_box103;
+    t1->m_dPartnershipIncomeNotForCPP += t1->m_dLimitedPartnerFarmingAndFishing;
     t1->m_dBusinessInvestmentLossOfSlips = st.slips->T5013_box56;
 }
 

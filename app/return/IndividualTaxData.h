@@ -556,7 +556,8 @@ public:
     // but a business abroad the return leaves off.
     std::vector<PlacedIncome> statementIncomeByPlace();
     // Each partnership slip that names where its partnership's permanent establishment is, with
-    // the person's part of the business income the return reports of it on line 12200.
+    // the person's part of the business income the return reports of it on lines 12200, 14100
+    // and 14300.
     const std::vector<PlacedIncome> &partnershipIncomeByPlace();
     // The statements' and the partnership slips' together.
     std::vector<PlacedIncome> businessIncomeByPlace();

@@ -1182,7 +1182,8 @@ double TaxData_T1New::getNetIncForAgeAmt(int)
 
 bool TaxData_T1New::HasSelfEmploymentIncome2(int withPartnership)
 {
-    if (withPartnership != 0 && isNonZeroAmount(fld_122.value))
+    if (withPartnership != 0
+        && (isNonZeroAmount(fld_122.value) || isNonZeroAmount(m_dLimitedPartnerFarmingAndFishing)))
         return true;
     if (isNonZeroAmount(m_dSelfEmploymentTotal))
         return true;
@@ -1263,9 +1264,10 @@ double TaxData_T1New::earnedIncomeForRrsp() const
     // other employment expenses on line 22900).
     const double employment = fld_101.value + fld_104.value - fld_212.value - fld_229.value;
     // (a)(ii), (c)(ii), (e)(i), (g): each business carried on alone or as an active partner,
-    // its losses subtracted; line 12200 is a limited or non-active partner's and not earned.
-    const double business
-        = fld_135.value + fld_137.value + fld_139.value + fld_141.value + fld_143.value;
+    // its losses subtracted; line 12200 and a limited partner's farming and fishing income are
+    // not earned.
+    const double business = fld_135.value + fld_137.value + fld_139.value + fld_141.value
+        + fld_143.value - m_dLimitedPartnerFarmingAndFishing;
     // (a)(iii), (e)(ii): rents of real property. (b): support received (line 12800); the net
     // research grants and wage earner protection payments (b) also names are on line 10400.
     // (b.1): the disability pension of the CPP or QPP (line 11410). (f): support paid (line

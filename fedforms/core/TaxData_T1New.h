@@ -342,6 +342,9 @@ public:
     // The rental statements and the partnerships' rental entries whose rents the return reports.
     int m_nRentalSourceCount = 0;
     double m_dPartnershipIncomeNotForCPP = 0.0;
+    // A limited partner's farming and fishing income or loss of the partnership slips (T5013
+    // boxes 101 and 103) on lines 14100 and 14300: no business the person carries on.
+    double m_dLimitedPartnerFarmingAndFishing = 0.0;
     // The business investment losses of the partnership slips (T5013 box 137), beside what is
     // typed on line 21699.
     double m_dBusinessInvestmentLossOfSlips = 0.0;

@@ -123,8 +123,16 @@ constexpr Place kPlaces[] = {
     Place::information("18", &T5013::box_18_notused),
     // The slip's capital gains reach Schedule 3 through box 151.
     Place::information("30", &T5013::box_30),
-    Place::toLine("101", &T5013::box_101, 12200).earningsForCpp(),
-    Place::toLine("103", &T5013::box_103, 12200).earningsForCpp(),
+    Place::toLine("101", &T5013::box_101, 14100)
+        .earningsForCpp()
+        .says(Place::Source::LinePage,
+            "On line 14100 of your return, enter the net farming income (or loss) from a "
+            "partnership from box 101 of your T5013 slip."),
+    Place::toLine("103", &T5013::box_103, 14300)
+        .earningsForCpp()
+        .says(Place::Source::LinePage,
+            "On line 14300 of your return, enter your net fishing income (or loss) from a "
+            "partnership from box 103 of your T5013 slip."),
     Place::toLine("104", &T5013::box_104, 12200)
         .earningsForCpp()
         .says(Place::Source::LinePage,

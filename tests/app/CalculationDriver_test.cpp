@@ -446,6 +446,35 @@ TEST(CalculationDriver, a_deemed_residents_self_employment_owes_cpp_on_schedule_
     }
 }
 
+// A limited partner's farming and fishing income stands on the lines the 2023 line pages name
+// for boxes 101 and 103, 14100 and 14300, not on line 12200, and bears the CPP as before. An
+// Ontarian born in 1980 with a T5013 of box 101 10,000 and box 103 5,000 (100 %): line 15000
+// 15,000. Schedule 8: (15,000 - 3,500) x 11.9 % = 1,368.50 on line 42100; line 31000 the base
+// half, 11,500 x 4.95 % = 569.25; line 22200 the rest, 1,368.50 - 569.25 = 799.25. Neither is a
+// business the person carries on: no earned income for the RRSP.
+TEST(CalculationDriver, a_limited_partners_farming_and_fishing_go_on_lines_14100_and_14300)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData *filer = filerOf(family);
+    newOntarian(*filer, 1980);
+    auto &slip = dynamic_cast<TaxData_Slip_T5013 &>(*filer->NewSlipData(Slip::T5013, 0, 0)->data);
+    slip.box_name = "Prairie Grain LP";
+    slip.box_percent = 100.0;
+    slip.box_101 = 10000.0;
+    slip.box_103 = 5000.0;
+    family.Calculate(-1, nullptr);
+
+    TaxData_T1New *t1 = t1Of(filer);
+    EXPECT_NEAR(t1->fld_141.value, 10000.0, cent); // line 14100
+    EXPECT_NEAR(t1->fld_143.value, 5000.0, cent); // line 14300
+    EXPECT_NEAR(t1->fld_122.value, 0.0, cent); // line 12200
+    EXPECT_NEAR(t1->fld_150.value, 15000.0, cent); // line 15000
+    EXPECT_NEAR(t1->fld_421.value, 1368.50, cent); // line 42100
+    EXPECT_NEAR(t1->fld_310.value, 569.25, cent); // line 31000
+    EXPECT_NEAR(t1->fld_222.value, 799.25, cent); // line 22200
+    EXPECT_NEAR(t1->earnedIncomeForRrsp(), 0.0, cent);
+}
+
 // The Schedule 8 the calculation added for a deemed resident goes when the person answers line
 // 17700 as a non-resident, and nothing is owed on the business (20,000: 1,963.50 as a deemed
 // resident, see above).

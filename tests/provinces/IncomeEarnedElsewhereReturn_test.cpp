@@ -205,11 +205,16 @@ TEST(IncomeEarnedElsewhere, a_residents_business_abroad_bears_the_surtax_its_t22
 //   year pays the health premium on the taxable income: 600 at 60,000 (line 42800).
 // - A slip ticked as from a foreign country is placed as any other: its business income goes by
 //   the place the slip names, the tick moving its box 146 alone.
+// - A limited partner's farming (box 101) and fishing (box 103) income is business income of the
+//   partnership's place as box 104's is, on line 14100 or 14300: the same figures.
 TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanent_establishment_is)
 {
+    using T5013 = TaxData_Slip_T5013;
     const struct
     {
         const char *name;
+        CFloatField T5013::*box;
+        CFloatField TaxData_T1New::*line;
         ENUMTYPE_PROVINCE jurisdiction;
         int place;
         bool foreignSlip;
@@ -223,6 +228,8 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
     } cases[] = {
         // All of it earned in Ontario: Ontario's own form, no T2203.
         {"a true non-resident's partnership in Ontario",
+            &T5013::box_104,
+            &TaxData_T1New::fld_122,
             Province::NonResident,
             Province::ON,
             false,
@@ -234,6 +241,8 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             7115.26,
             2872.35},
         {"a true non-resident's partnership in Ontario, from a foreign country",
+            &T5013::box_104,
+            &TaxData_T1New::fld_122,
             Province::NonResident,
             Province::ON,
             true,
@@ -245,6 +254,8 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             7115.26,
             2872.35},
         {"a true non-resident's partnership that names no place",
+            &T5013::box_104,
+            &TaxData_T1New::fld_122,
             Province::NonResident,
             Province::None,
             false,
@@ -256,6 +267,8 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             10530.58,
             0.0},
         {"a true non-resident's partnership that names no place, from a foreign country",
+            &T5013::box_104,
+            &TaxData_T1New::fld_122,
             Province::NonResident,
             Province::None,
             true,
@@ -267,6 +280,47 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
             10530.58,
             0.0},
         {"an Ontario resident's partnership abroad",
+            &T5013::box_104,
+            &TaxData_T1New::fld_122,
+            Province::ON,
+            PlaceOfBusiness::kOutsideCanada,
+            false,
+            true,
+            0.0,
+            60000.0,
+            6253.32,
+            3001.5936,
+            9254.91,
+            600.0},
+        {"a true non-resident's farming partnership in Ontario",
+            &T5013::box_101,
+            &TaxData_T1New::fld_141,
+            Province::NonResident,
+            Province::ON,
+            false,
+            false,
+            0.0,
+            0.0,
+            7115.26,
+            0.0,
+            7115.26,
+            2872.35},
+        {"a true non-resident's fishing partnership that names no place",
+            &T5013::box_103,
+            &TaxData_T1New::fld_143,
+            Province::NonResident,
+            Province::None,
+            false,
+            false,
+            0.0,
+            0.0,
+            7115.26,
+            3415.3248,
+            10530.58,
+            0.0},
+        {"an Ontario resident's farming partnership abroad",
+            &T5013::box_101,
+            &TaxData_T1New::fld_141,
             Province::ON,
             PlaceOfBusiness::kOutsideCanada,
             false,
@@ -289,7 +343,7 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
         auto &slip
             = dynamic_cast<TaxData_Slip_T5013 &>(*filer.NewSlipData(Slip::T5013, 0, 0)->data);
         slip.box_name = "Lakeshore Ventures LP";
-        slip.box_104 = 60000.0;
+        slip.*c.box = 60000.0;
         slip.box_placeOfBusiness = c.place;
         slip.box_m_isForeignSlip = c.foreignSlip;
         family.Calculate(-1, nullptr);
@@ -297,6 +351,7 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
         TaxData_T1New &t1 = t1Of(filer);
         TaxData_T2203 *t2203 = t2203Of(filer);
         ASSERT_EQ(t2203 != nullptr, c.t2203);
+        EXPECT_NEAR((t1.*c.line).value, 60000.0, cent);
         EXPECT_NEAR(t1.fld_236.value, 60000.0, cent);
         if (t2203) {
             EXPECT_NEAR(t2203->fld_5215_ON.value, c.ontario, cent);
