@@ -365,6 +365,38 @@ TEST(IncomeEarnedElsewhere, a_partnerships_business_is_earned_where_its_permanen
     }
 }
 
+// A partnership's farming income placed abroad leaves the rest of the partnership slips' income
+// to the return's own province: an Ontario resident with a T5013 of box 101 60,000 whose
+// permanent establishment is outside Canada and one of box 104 20,000 that names no place.
+// T2203 line 2 80,000: outside Canada 60,000 (75 %), Ontario 20,000 (25 %).
+TEST(IncomeEarnedElsewhere, farming_placed_abroad_leaves_line_12200_to_the_own_province)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &filer = startReturn(family, Province::ON);
+    t1Of(filer).fld_DOB = QDate(1950, 3, 14);
+    const struct
+    {
+        CFloatField TaxData_Slip_T5013::*box;
+        double amount;
+        int place;
+    } slips[] = {{&TaxData_Slip_T5013::box_101, 60000.0, PlaceOfBusiness::kOutsideCanada},
+        {&TaxData_Slip_T5013::box_104, 20000.0, Province::None}};
+    for (const auto &s : slips) {
+        auto &slip
+            = dynamic_cast<TaxData_Slip_T5013 &>(*filer.NewSlipData(Slip::T5013, 0, 0)->data);
+        slip.box_name = "Lakeshore Ventures LP";
+        slip.*s.box = s.amount;
+        slip.box_placeOfBusiness = s.place;
+    }
+    family.Calculate(-1, nullptr);
+
+    TaxData_T2203 *t2203 = t2203Of(filer);
+    ASSERT_NE(t2203, nullptr);
+    EXPECT_NEAR(t2203->fld_BusiInc.value, 80000.0, cent);
+    EXPECT_NEAR(t2203->fld_5222_OT.value, 60000.0, cent);
+    EXPECT_NEAR(t2203->fld_5215_ON.value, 20000.0, cent);
+}
+
 // Employment is earned in the province where its duties were done only by a person not resident
 // in Canada (Regulation 2602): a true non-resident's T4, and a section 217 return's, which the
 // election leaves as without it, give that province the income and its tax, on its own form
