@@ -754,7 +754,8 @@ void IndividualTaxData::step1Clearing(Step1State &st)
     t1->fld_ws_medexp_fromslip = 0.0;
     t1->fld_ws_207.fld_ws_207_fromslip = 0.0;
     t1->fld_ws_23200.fld_ws_232_otherslips_forms = 0.0;
-    t1->fld_ws_43700.fld_ws437_otherthan_quebec = 0.0;
+    // The tax deducted on the slips' boxes the rows post; the NR4's is added by its codes.
+    t1->fld_ws_43700.fld_ws437_otherthan_quebec = s.postedByTheRows.of<43700>();
     t1->fld_ws_11500.fld_ws_115_fromOtherSlip = 0.0;
     t1->fld_ws_11500.fld_ws_9907 = 0.0;
     t1->fld_ws_6782 = 0.0;
@@ -858,8 +859,6 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
         t1->fld_375 = 0.0;
         t1->fld_375.setTypedByPerson(false);
     }
-    t1->fld_ws_43700.fld_ws437_otherthan_quebec
-        = t1->fld_ws_43700.fld_ws437_otherthan_quebec + s.T4_box22;
     t1->fld_bIndianAct = s.hasIndianExemptIncome ? 1 : 0;
     t1->m_dExemptIndianIncome = s.T4_box71 + s.T4_box88;
     t1->fld_5378 = 0.0;
@@ -995,7 +994,6 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     auto &ws115 = t1->fld_ws_11500;
     auto &ws130 = t1->fld_ws_13000;
     auto &ws232 = t1->fld_ws_23200;
-    auto &ws437 = t1->fld_ws_43700;
     auto &ws104 = t1->fld_ws_10400;
 
     ws115.fld_ws_115_fromOtherSlip = ws115.fld_ws_115_fromOtherSlip + s.T4RIF_box22_spouseDeath;
@@ -1003,7 +1001,6 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     // Boxes 16, 18 and 20 are among the boxes of lines 11500 and 13000 the rows post.
     ws130.fld_ws_fromslip_130 = ws130.fld_ws_fromslip_130 + s.T4RIF_box22;
     t1->m_dCode53450Amount += s.T4RIF_amountsWithTax;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4RIF_box28;
 
     if (sch4 != nullptr)
         postT5PayerLines(*this, *sch4);
@@ -1036,7 +1033,6 @@ void IndividualTaxData::step1PostRrifInvestmentAndEiSlips(Step1State &st)
     t1->fld_ws_25600.fld_ws256_from_slipT4Ebox21 = s.T4E_box21 + s.T4A_box196_taxed;
     ws232.fld_ws_232_5479 = s.T4E_box30;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4E_box30_F23210;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4E_box22 + s.T4E_box24;
     t1->m_dCode53450Amount += s.T4E_box14_withTax;
     t1->fld_5378 = t1->fld_5378 + s.T4E_box18_indian;
     if (t90 != nullptr)
@@ -1089,7 +1085,6 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
     auto &ws115 = t1->fld_ws_11500;
     auto &ws130 = t1->fld_ws_13000;
     auto &ws232 = t1->fld_ws_23200;
-    auto &ws437 = t1->fld_ws_43700;
     auto &ws104 = t1->fld_ws_10400;
     auto &ws129 = t1->fld_ws_129;
 
@@ -1102,7 +1097,6 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
         t1->fld_ws_31400.fld_ws314_7 = t1->fld_ws_31400.fld_ws314_7 + s.T4RSP_box16_other;
     }
     ws129.fld_ws_129_otherslip = s.postedByTheRows.of<12900>() + s.T4RSP_box28;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4RSP_box30;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4RSP_box28_negative;
     if (sch7 != nullptr) {
         sch7->fld_247 = s.T4RSP_box27;
@@ -1126,8 +1120,6 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
     t1->fld_ws_5566 = s.T4AP_box14;
     t1->m_bFirstYearRetirement = s.T4AP_firstYearRetirement;
     t1->m_dCode53450Amount += s.T4AP_box18_nonZero;
-    ws437.fld_ws437_otherthan_quebec
-        = ws437.fld_ws437_otherthan_quebec + s.T4AOAS_box22 + s.T4AP_box22;
     t1->fld_5378 = t1->fld_5378 + s.T4AP_box20_indian;
     ws232.fld_ws_232_otherslips_forms = ws232.fld_ws_232_otherslips_forms + s.T4AP_box20_indian;
 
@@ -1156,7 +1148,6 @@ void IndividualTaxData::step1PostRrspOasPensionBenefitAndT4ASlips(Step1State &st
     // Post-doctoral fellowships are taxable in full, beside the scholarships.
     t1->fld_13010 = s.T4A_box105_taxable + posted.of<13010>();
     t1->m_dCode53450Amount += s.T4A_incomeWithTax;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4A_box22;
     t1->fld_206 = t1->fld_206 + posted.of<20600>();
     t1->fld_ws_207.fld_ws_207_fromslip = t1->fld_ws_207.fld_ws_207_fromslip + posted.of<20700>();
     t1032Pensioner = t1032 != nullptr && senior && t1032->fld_IsPensioner.value == 0;
@@ -1208,8 +1199,7 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         for (const TaxData_SchC::SlipIncome &line : *lines)
             nr4Withheld += line.withheld;
     }
-    ws437.fld_ws437_otherthan_quebec
-        = ws437.fld_ws437_otherthan_quebec + nr4Withheld + (fhsaTaxed ? s.T4FHSA_box30 : 0.0);
+    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + nr4Withheld;
     postNR4Income(*t1, nr4.reported, st.senior);
     // A section 217 return lists its NR4 pensions and benefits and its old age security, of
     // the T4A(OAS) slips and of NR4 code 44, on Schedule C: only codes of section 217 income
@@ -1292,7 +1282,6 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     t1->m_dCode53540Amount += s.T5013_box108;
     t1->fld_ws_25100.fld_251_fromslip = s.T5013_box109;
     t1->fld_47555 = s.T5013_box236;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T5013_box168;
     if (sch4 != nullptr) {
         sch4->otherSlipsNonEligibleDividends()
             = sch4->otherSlipsNonEligibleDividends() + s.T4PS_box25;
@@ -1301,7 +1290,6 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
     if (sch3 != nullptr)
         sch3->fld_ws_174_fromslips = sch3->fld_ws_174_fromslips + s.T4PS_box34;
     ws104.fld_ws_104_fromslip_other = ws104.fld_ws_104_fromslip_other + s.T4PS_box35;
-    ws437.fld_ws437_otherthan_quebec = ws437.fld_ws437_otherthan_quebec + s.T4ARCA_box22;
     if (t1032Pensioner)
         t1032->fld_68026 = s.T4ARCA_box17;
 }

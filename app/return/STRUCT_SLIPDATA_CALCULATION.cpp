@@ -572,9 +572,7 @@ void addT4E(S &t, Taken<TaxData_Slip_T4E, Gate> slip)
         {&T4E::box_17, &S::T4E_box17},
         {&T4E::box_18, &S::T4E_box18},
         {&T4E::box_20, &S::T4E_box20},
-        {&T4E::box_21, &S::T4E_box21},
-        {&T4E::box_22, &S::T4E_box22},
-        {&T4E::box_24, &S::T4E_box24}};
+        {&T4E::box_21, &S::T4E_box21}};
     addBoxes(t, slip, rows);
 
     // A repayment with a COVID part is claimed through that part only.
@@ -614,7 +612,6 @@ void addT4RSP(S &t, Taken<TaxData_Slip_T4RSP, Gate> slip)
         t.T4RSP_box28 += slip(&T4RSP::box_28);
     else
         t.T4RSP_box28_negative -= slip(&T4RSP::box_28);
-    t.T4RSP_box30 += slip(&T4RSP::box_30);
     addQuebecTaxWithheld(t,
         slip(&T4RSP::box_qc_tax),
         slip(&T4RSP::box_16) + slip(&T4RSP::box_18) + slip(&T4RSP::box_20) + slip(&T4RSP::box_22)
@@ -631,7 +628,6 @@ void addT4AOAS(S &t, Taken<CSlipData_T4AOAS, Gate> slip)
     postTheRows(t, slip);
     static const BoxTotal<OAS> rows[] = {{&OAS::box_19, &S::T4AOAS_box19},
         {&OAS::box_20, &S::T4AOAS_box20},
-        {&OAS::box_22, &S::T4AOAS_box22},
         {&OAS::box_23, &S::T4AOAS_box23}};
     addBoxes(t, slip, rows);
     // Box 23 is the Quebec income tax deducted from the pension of box 18.
@@ -658,7 +654,6 @@ void addT4AP(S &t, Taken<TaxData_Slip_T4AP, Gate> slip)
         raiseTo(t.T4AP_maxBox23_QPP, slip(&T4AP::box_23));
     }
 
-    t.T4AP_box22 += slip(&T4AP::box_22);
     addQuebecTaxWithheld(t, slip(&T4AP::box_qc_tax), slip(&T4AP::box_20));
     if (slip[&T4AP::box_IsIndian].IsChecked()) {
         t.T4AP_box20_indian += slip(&T4AP::box_20);
@@ -721,7 +716,6 @@ void addT4A(S &t, Taken<TaxData_Slip_T4A, Gate> slip)
 
     t.T4A_box20 += slip(&T4A::box_20);
     const double deducted = slip(&T4A::box_22);
-    t.T4A_box22 += deducted;
     if (slip[&T4A::box_24_6810].IsChecked())
         t.T4A_box24_6810 += slip(&T4A::box_24);
     t.T4A_box28_6811 += slip(&T4A::box_ws_28_6811);
@@ -836,7 +830,6 @@ void addT5013(S &t, Taken<TaxData_Slip_T5013, Gate> slip)
     static const BoxTotal<T5013> late[] = {{&T5013::box_210, &S::T5013_box210},
         {&T5013::box_70, &S::T5013_box70},
         {&T5013::box_109, &S::T5013_box109},
-        {&T5013::box_168, &S::T5013_box168},
         {&T5013::box_236, &S::T5013_box236}};
     addBoxes(t, slip, late, share);
 }
@@ -867,7 +860,6 @@ void addT4RIF(S &t, Taken<TaxData_Slip_T4RIF, Gate> slip)
         t.T4RIF_box22_negative -= b22;
     }
     t.T4RIF_box24 += slip(&T4RIF::box_24);
-    t.T4RIF_box28 += slip(&T4RIF::box_28);
 
     addQuebecTaxWithheld(t, slip(&T4RIF::box_qc_tax), b16);
     if (isPositiveAmount(b16))
@@ -915,9 +907,8 @@ void addT4ARCA(S &t, Taken<TaxData_Slip_T4ARCA, Gate> slip)
 {
     using RCA = TaxData_Slip_T4ARCA;
     postTheRows(t, slip);
-    static const BoxTotal<RCA> rows[] = {{&RCA::box_12, &S::T4ARCA_box12},
-        {&RCA::box_17, &S::T4ARCA_box17},
-        {&RCA::box_22, &S::T4ARCA_box22}};
+    static const BoxTotal<RCA> rows[]
+        = {{&RCA::box_12, &S::T4ARCA_box12}, {&RCA::box_17, &S::T4ARCA_box17}};
     addBoxes(t, slip, rows);
     addQuebecTaxWithheld(t,
         slip(&RCA::box_qc_tax),

@@ -188,8 +188,6 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4E_box18 = 0.0;
     double T4E_box20 = 0.0;
     double T4E_box21 = 0.0;
-    double T4E_box22 = 0.0;
-    double T4E_box24 = 0.0;
     double T4E_box30 = 0.0;
     double T4E_box30_F23210 = 0.0;
     double T4E_box33 = 0.0;
@@ -204,12 +202,10 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T4RSP_box27 = 0.0;
     double T4RSP_box28 = 0.0;
     double T4RSP_box28_negative = 0.0;
-    double T4RSP_box30 = 0.0;
     double T4RSP_spousalAmounts = 0.0;
 
     double T4AOAS_box19 = 0.0;
     double T4AOAS_box20 = 0.0;
-    double T4AOAS_box22 = 0.0;
     double T4AOAS_box23 = 0.0;
 
     double T4AP_box14 = 0.0;
@@ -218,14 +214,12 @@ struct STRUCT_SLIPDATA_CALCULATION
     // Months of CPP or QPP disability (box 21) and retirement (box 23) benefits over the slips of
     // both plans: the months taken out of the CPP and QPP contribution months.
     double T4AP_maxBox21_QPP = 0.0;
-    double T4AP_box22 = 0.0;
     double T4AP_box20_indian = 0.0;
     double T4AP_maxBox23 = 0.0;
     double T4AP_maxBox23_QPP = 0.0;
     double T4AP_box18_nonZero = 0.0;
 
     double T4A_box20 = 0.0;
-    double T4A_box22 = 0.0;
     double T4A_box24_6810 = 0.0;
     double T4A_box28_6811 = 0.0;
     double T4A_box28_6810 = 0.0;
@@ -280,14 +274,12 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T5013_box210 = 0.0;
     double T5013_box70 = 0.0;
     double T5013_box109 = 0.0;
-    double T5013_box168 = 0.0;
     double T5013_box236 = 0.0;
 
     double T4RIF_box22_spouseDeath = 0.0;
     double T4RIF_box22 = 0.0;
     double T4RIF_box22_negative = 0.0;
     double T4RIF_box24 = 0.0;
-    double T4RIF_box28 = 0.0;
     double T4RIF_amountsWithTax = 0.0;
 
     double T4PS_box24 = 0.0;
@@ -308,7 +300,6 @@ struct STRUCT_SLIPDATA_CALCULATION
 
     double T4ARCA_box12 = 0.0;
     double T4ARCA_box17 = 0.0;
-    double T4ARCA_box22 = 0.0;
 
     int T1204_count = 0;
 

@@ -46,8 +46,11 @@ bool SlipRowPosting::postsItself(SlipBoxPlaces places, const SlipBoxPlace &row)
     // Less its parts, to two lines or by the age: one way at a time.
     const bool twoLines = row.lines[1] != 0 && !row.secondLineWorkedByTheReturn;
     const bool oneWay = int(row.lessItsParts) + int(twoLines) + int(row.lineAt65 != 0) <= 1;
+    // Quebec tax withheld is claimed with the income it was withheld on (line 53500), which each
+    // slip's rule gives, and not by a resident of Quebec.
+    const bool quebecTax = row.income == SlipIncome::QuebecTaxWithheld;
     // A box whole on a gross line beside its share on another is worked by the return's form.
-    return !row.informationOnly && onlyLinesPosted && oneWay
+    return !row.informationOnly && !quebecTax && onlyLinesPosted && oneWay
         && row.share == SlipBoxPlace::Share::Whole && !throughAForm && !partOfALine
         && !row.withinTheYearsLimit && !row.withinTheDeductionLimit && !row.withinWhatTheReturnUses
         && !row.whereTyped && !row.postedByTheSlip && (row.lineAt65 == 0 || row.lineAt65 == 11500)
