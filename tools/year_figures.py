@@ -69,7 +69,7 @@ ALLOWED = {
     # 31240), the attendant care limits of the medical expenses and the top of the political
     # contribution credit's bands (1,275) are not indexed.
     ("TaxData_T1New.cpp", "3000.0", "fld_ws_b312"): "set in law",
-    ("TaxData_T1New.cpp", "20000.0", "GetMedExpForLine330(10000.0"): "set in law",
+    ("MedicalExpenseCaps.h", "20000.0", "attendantCareAtDeath"): "set in law",
     ("TaxData_T1New.cpp", "1275.0", "contributions"): "set in law",
     # A special work site's population centre, and Ontario's co-operative education credit per
     # work placement.

@@ -11,6 +11,7 @@
 #include "DataWSAdoptionExpense.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "MedicalExpenseCaps.h"
 #include "ProvincialCarriedSch11.h"
 #include "ProvincialClaimChecks.h"
 #include "ProvincialSch11Data.h"
@@ -450,8 +451,10 @@ void CProvincialTaxManager::takeMedicalExpenses(
     *lines.medicalExpenses = in.t1.fld_330.value;
     *lines.dependantsMedical = m_year->medicalAsFederal
         ? in.t1.fld_331.value
-        : in.t1.GetMedExpForLine331(
-            m_year->medicalRate, m_year->medicalFloor, m_year->medicalDependantMaximum);
+        : in.t1.GetMedExpForLine331(m_year->medicalRate,
+            m_year->medicalFloor,
+            m_year->medicalDependantMaximum,
+            FederalMedicalExpenseCaps);
 }
 
 void CProvincialTaxManager::calcBeforeMinimumTaxCarryOver(const AfterExchInputs &) { }

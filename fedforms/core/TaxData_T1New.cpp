@@ -7,9 +7,11 @@
 #include "FormPageMaker.h"
 #include "GlobalTables.h"
 #include "MathUtils.h"
+#include "MedicalExpenseCaps.h"
 #include "MyDataStream.h"
 #include "NetfileGenObjParamStru.h"
 #include "NetfileWriters.h"
+#include "NonResidentSurtax.h"
 #include "QuebecAbatement.h"
 #include "RefusedLineNote.h"
 #include "ReturnKind.h"
@@ -759,30 +761,26 @@ double medicalExpenses(double attendantCare,
     bool attendantUncapped,
     double attendantCap,
     double van,
-    double cap5000,
     double moving,
-    double cap2000,
-    double uncapped)
+    double uncapped,
+    const MedicalExpenseCaps &caps)
 {
     const double attendant
         = attendantUncapped ? attendantCare : std::min(attendantCare, attendantCap);
-    return attendant + std::min(van, cap5000) + std::min(moving, cap2000) + uncapped;
+    return attendant + std::min(van, caps.vanAdaptation) + std::min(moving, caps.moving) + uncapped;
 }
 
-double dependantMedicalExpenses(const _OneDepMedExpInfoStruct &dep,
-    bool attendantUncapped,
-    double attendantCap,
-    double cap5000,
-    double cap2000)
+// A dependant's, attendant care at the cap of a person living.
+double dependantMedicalExpenses(
+    const _OneDepMedExpInfoStruct &dep, bool attendantUncapped, const MedicalExpenseCaps &caps)
 {
     return medicalExpenses(dep.fld_medexp_attcare.value,
         attendantUncapped,
-        attendantCap,
+        caps.attendantCare,
         dep.fld_medexp_van.value,
-        cap5000,
         dep.fld_medexp_move.value,
-        cap2000,
-        dep.fld_medexp.value + dep.fld_medexp_other.value);
+        dep.fld_medexp.value + dep.fld_medexp_other.value,
+        caps);
 }
 
 } // namespace
@@ -1513,27 +1511,24 @@ int TaxData_T1New::CalculateLine318ByWorkSheet()
     return 0;
 }
 
-double TaxData_T1New::GetMedExpForLine330(
-    double attendantCap, double attendantCapAtDeath, double cap5000, double cap2000)
+double TaxData_T1New::GetMedExpForLine330(const MedicalExpenseCaps &caps)
 {
     const _MedExpInfoStruct &record = m_medExpInfo;
     const bool ownAttendantUncapped = record.fld_disabled_nodisablityclaim.value != 0;
     double total = medicalExpenses(record.fld_medexp_attcare.value,
         ownAttendantUncapped,
-        m_bDeceased ? attendantCapAtDeath : attendantCap,
+        m_bDeceased ? caps.attendantCareAtDeath : caps.attendantCare,
         record.fld_medexp_van.value,
-        cap5000,
         record.fld_medexp_move.value,
-        cap2000,
-        record.fld_medexp.value + record.fld_medexp_other.value);
+        record.fld_medexp.value + record.fld_medexp_other.value,
+        caps);
     total += medicalExpenses(record.fld_medexp_attcare_spouse.value,
         record.fld_disabled_nodisablityclaim_spouse.value != 0,
-        m_bSpouseDeceased ? attendantCapAtDeath : attendantCap,
+        m_bSpouseDeceased ? caps.attendantCareAtDeath : caps.attendantCare,
         record.fld_medexp_van_spouse.value,
-        cap5000,
         record.fld_medexp_move_spouse.value,
-        cap2000,
-        record.fld_medexp_spouse.value + record.fld_medexp_other_spouse.value);
+        record.fld_medexp_spouse.value + record.fld_medexp_other_spouse.value,
+        caps);
     total += fld_ws_medexp_fromslip.value;
 
     // Own children under 18 are claimed with the taxpayer's own expenses.
@@ -1543,23 +1538,13 @@ double TaxData_T1New::GetMedExpForLine330(
     for (int i = 0; i < record.GetDepCount(); ++i) {
         const _OneDependantInfoStru *row = deps->GetAt(i);
         if (row && row->IsInUse() && row->IsMedExpForLine330())
-            total += dependantMedicalExpenses(
-                *record.GetDep(i), ownAttendantUncapped, attendantCap, cap5000, cap2000);
+            total += dependantMedicalExpenses(*record.GetDep(i), ownAttendantUncapped, caps);
     }
     return total;
 }
 
-double TaxData_T1New::GetMedExpForLine330()
-{
-    return GetMedExpForLine330(10000.0, 20000.0, 5000.0, 2000.0);
-}
-
-double TaxData_T1New::GetMedExpForLine331(double rate,
-    double maxReduction,
-    double perDependantMax,
-    double attendantCap,
-    double cap5000,
-    double cap2000)
+double TaxData_T1New::GetMedExpForLine331(
+    double rate, double maxReduction, double perDependantMax, const MedicalExpenseCaps &caps)
 {
     const DependantInfoStruct *deps = GetDepInfo();
     if (!deps)
@@ -1571,8 +1556,8 @@ double TaxData_T1New::GetMedExpForLine331(double rate,
         const _OneDependantInfoStru *row = deps->GetAt(i);
         if (!row || !row->IsInUse() || row->IsMedExpForLine330())
             continue;
-        const double expenses = dependantMedicalExpenses(
-            *record.GetDep(i), attendantUncapped, attendantCap, cap5000, cap2000);
+        const double expenses
+            = dependantMedicalExpenses(*record.GetDep(i), attendantUncapped, caps);
         // Each other dependant's expenses are reduced by their own income threshold.
         double claim = std::max(0.0, expenses - std::min(maxReduction, rate * row->m_dNetIncome));
         if (isPositiveAmount(perDependantMax))
@@ -1582,21 +1567,18 @@ double TaxData_T1New::GetMedExpForLine331(double rate,
     return total;
 }
 
-double TaxData_T1New::GetMedExpForLine331(double rate, double maxReduction, double perDependantMax)
-{
-    return GetMedExpForLine331(rate, maxReduction, perDependantMax, 10000.0, 5000.0, 2000.0);
-}
-
 int TaxData_T1New::CalculateLine330ByWorkSheet()
 {
-    fld_330 = GetMedExpForLine330();
+    fld_330 = GetMedExpForLine330(FederalMedicalExpenseCaps);
     return 0;
 }
 
 int TaxData_T1New::CalculateLine331ByWorkSheet()
 {
-    fld_331
-        = GetMedExpForLine331(CurrentFederalYear.medicalRate, CurrentFederalYear.medicalFloor, 0.0);
+    fld_331 = GetMedExpForLine331(CurrentFederalYear.medicalRate,
+        CurrentFederalYear.medicalFloor,
+        0.0,
+        FederalMedicalExpenseCaps);
     return 0;
 }
 
@@ -1740,7 +1722,8 @@ int TaxData_T1New::CalculateField429AndNonResiSurTax()
     // The 48 % surtax falls on income earned in no province. A province or territory resident
     // owes it only through T2203, whose own amount the driver puts here.
     const bool provinceResident = jurisdiction >= Province::First && jurisdiction <= Province::Last;
-    fld_nonresi_surtax = provinceResident && !m_bHasT2203 ? 0.0 : 0.48 * fld_429.value;
+    fld_nonresi_surtax
+        = provinceResident && !m_bHasT2203 ? 0.0 : NonResidentSurtax::rate * fld_429.value;
     return 0;
 }
 

@@ -55,6 +55,7 @@
 
 class BaseTaxPage;
 class QWidget;
+struct MedicalExpenseCaps;
 struct NetfileGenObjParamStru;
 
 // The T1 return of one person (form id 1): identification and filing facts, every line of the T1
@@ -255,16 +256,12 @@ public:
         double baseAmount,
         double threshold,
         double rate);
-    double GetMedExpForLine330(
-        double attendantCap, double attendantCapAtDeath, double cap5000, double cap2000);
-    double GetMedExpForLine330();
-    double GetMedExpForLine331(double rate,
-        double maxReduction,
-        double perDependantMax,
-        double attendantCap,
-        double cap5000,
-        double cap2000);
-    double GetMedExpForLine331(double rate, double maxReduction, double perDependantMax);
+    // The medical expenses of line 33099, and those of line 33199 each reduced by the
+    // dependant's net income at the rate up to the floor and held to the most a dependant
+    // (none at 0), with the caps given.
+    double GetMedExpForLine330(const MedicalExpenseCaps &caps);
+    double GetMedExpForLine331(
+        double rate, double maxReduction, double perDependantMax, const MedicalExpenseCaps &caps);
     int CalculateField404();
     int CalculateField429AndNonResiSurTax();
     int CalculateField406();

@@ -6,6 +6,7 @@
 #include "TaxForm_T1159_Page2.h"
 
 #include "MathUtils.h"
+#include "NonResidentSurtax.h"
 #include "Validators.h"
 
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_T1159::m_taxStairs;
@@ -70,7 +71,7 @@ int TaxData_T1159::Calculate01(bool)
         fld_after_427 = 0.0;
         fld_b4_FedTax = 0.0;
     } else {
-        fld_b4_FedTax = fld_after_427.value * 0.48;
+        fld_b4_FedTax = fld_after_427.value * NonResidentSurtax::rate;
     }
     fld_FedTax = fld_after_427.value + fld_b4_FedTax.value;
     fld_435 = fld_FedTax.value;

@@ -8,6 +8,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "NonResidentSurtax.h"
 
 #include <algorithm>
 #include <array>
@@ -312,7 +313,7 @@ int TaxData_T2203::CalculatePage2()
         fld_part2_6.value = larger;
         fld_part2_7.value = otherPercent / 100.0;
         fld_part2_8 = fld_part2_6.value * fld_part2_7.value;
-        fld_SurTaxOutCAN = 0.48 * fld_part2_8.value;
+        fld_SurTaxOutCAN = NonResidentSurtax::rate * fld_part2_8.value;
     }
 
     // Lines 11 to 15 are worked only with income allocated to Quebec, as line 44000's page says.

@@ -13,6 +13,7 @@
 
 #include "MathUtils.h"
 #include "NetfileWriters.h"
+#include "NonResidentSurtax.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void settlePercentage(const CTaxData_Form &form,
     if (entered.IsChecked())
         percent = form.heldInRange(percent);
     else
-        percent = 0.48 * std::clamp(surtaxShare, 0.0, 100.0);
+        percent = NonResidentSurtax::rate * std::clamp(surtaxShare, 0.0, 100.0);
 }
 
 } // namespace

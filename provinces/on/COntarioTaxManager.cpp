@@ -294,15 +294,10 @@ void COntarioTaxManager::takeSpouseSchedule2(const AfterExchInputs &in, double)
 
 void COntarioTaxManager::takeMedicalExpenses(const AfterExchInputs &in, const AfterExchLines &lines)
 {
-    const ONMedicalExpenseCaps &caps = ONYear.medicalExpenseCaps;
-    *lines.medicalExpenses = in.t1.GetMedExpForLine330(
-        caps.attendantCare, caps.attendantCareAtDeath, caps.vanAdaptation, caps.moving);
-    *lines.dependantsMedical = in.t1.GetMedExpForLine331(ONYear.row.medicalRate,
-        ONYear.row.medicalFloor,
-        ONYear.row.medicalDependantMaximum,
-        caps.attendantCare,
-        caps.vanAdaptation,
-        caps.moving);
+    const MedicalExpenseCaps &caps = ONYear.medicalExpenseCaps;
+    *lines.medicalExpenses = in.t1.GetMedExpForLine330(caps);
+    *lines.dependantsMedical = in.t1.GetMedExpForLine331(
+        ONYear.row.medicalRate, ONYear.row.medicalFloor, ONYear.row.medicalDependantMaximum, caps);
 }
 
 double COntarioTaxManager::minimumTaxCarryOver(const TaxData_T691New &t691)

@@ -98,7 +98,7 @@ constexpr ONHealthPremiumBand ONHealthPremiumBands2023[] = {
     {.from = 200000.0, .to = 200600.0, .rate = 0.25, .base = 750.0},
 };
 
-constexpr ONMedicalExpenseCaps ONMedicalExpenseCaps2023 = {
+constexpr MedicalExpenseCaps ONMedicalExpenseCaps2023 = {
     .attendantCare = 16408.0,
     .attendantCareAtDeath = 32816.0,
     .vanAdaptation = 8204.0,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MedicalExpenseCaps.h"
 #include "ProvincialYear.h"
 
 // The kinds of figures Ontario's forms read of a year; each year's row files fill them.
@@ -83,13 +84,6 @@ struct ONHealthPremiumBand
     double from, to, rate, base;
 };
 
-// Line 58689 worksheet: the caps on the attendant care (and at death), the van adaptation and
-// the moving expenses.
-struct ONMedicalExpenseCaps
-{
-    double attendantCare, attendantCareAtDeath, vanAdaptation, moving;
-};
-
 // Everything Ontario's forms read of one year: the year row and the forms' own amounts.
 struct ONYearFigures
 {
@@ -110,5 +104,6 @@ struct ONYearFigures
     double line63300PerPlacement;
     ONTaxReduction taxReduction;
     const ONHealthPremiumBand *healthPremiumBands;
-    ONMedicalExpenseCaps medicalExpenseCaps;
+    // Line 58689 worksheet's caps, indexed.
+    MedicalExpenseCaps medicalExpenseCaps;
 };
