@@ -411,7 +411,7 @@ constexpr ENUMTYPE_MARITAL_STATUS Single = 5;
 namespace FileVersion {
 // Versions of the return-file records: 65536 is the first, Current the one this edition writes.
 constexpr unsigned First = 65536;
-constexpr unsigned Current = 66091;
+constexpr unsigned Current = 66092;
 constexpr unsigned LastPossible = 268435455;
 // Later versions, each named by its number and by what it brought: the fields that are stored
 // from it on, or the part of the record that follows in the records after it.
@@ -532,6 +532,8 @@ constexpr unsigned V66089 = 66089;
 constexpr unsigned V66090 = 66090;
 // T1 fld_partYearCanadianIncome and fld_partYearWorldIncome; T4 box_56
 constexpr unsigned V66091 = 66091;
+// T5013 box_209
+constexpr unsigned V66092 = 66092;
 } // namespace FileVersion
 
 // Purpose passed to validation, messages and the barcode writers; the program always uses NETFILE.

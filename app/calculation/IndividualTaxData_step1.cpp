@@ -831,7 +831,8 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_ws_11500.fld_ws_115_fromOtherSlip
         = t1->fld_ws_11500.fld_ws_115_fromOtherSlip + s.T3_box31;
     t1->m_dCode53650Amount += s.T3_box26_53650;
-    t1->fld_456 = s.T3_box38;
+    // The T3's and the T5013's Part XII.2 tax credits, the only boxes the rows post on the line.
+    t1->fld_456 = s.postedByTheRows.of<45600>();
 
     t1->fld_ws_10400.fld_ws_104_box30_t4 = s.T4_box30;
     t1->fld_ws_101 = s.T4_box14 - s.T4_box30;

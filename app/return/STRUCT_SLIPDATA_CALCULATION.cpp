@@ -399,7 +399,6 @@ void addT3Boxes(S &t, Taken<TaxData_Slip_T3, Gate> slip)
         {&T3::box_34_percent, &S::T3_box34},
         {&T3::box_35_percent, &S::T3_box35},
         {&T3::box_37_percent, &S::T3_box37},
-        {&T3::box_38_percent, &S::T3_box38},
         {&T3::box_39_percent, &S::T3_box39},
         {&T3::box_49_percent, &S::T3_box49},
         {&T3::box_50_percent, &S::T3_box50},

@@ -99,7 +99,6 @@ struct STRUCT_SLIPDATA_CALCULATION
     // The part of box 35 above what the T4As left of the death benefit exemption: line 13000's.
     double T3_box35AboveExemption = 0.0;
     double T3_box37 = 0.0;
-    double T3_box38 = 0.0;
     double T3_box39 = 0.0;
     double T3_box49 = 0.0;
     double T3_box50 = 0.0;

@@ -19,7 +19,7 @@ class SlipRowPosting
 {
 public:
     // The T1 lines the rows post.
-    static constexpr std::array<int, 26> lines {10120,
+    static constexpr std::array<int, 27> lines {10120,
         10400,
         11300,
         11400,
@@ -44,7 +44,8 @@ public:
         22900,
         23200,
         41800,
-        43700};
+        43700,
+        45600};
     // The place of a line among them, or their count.
     static constexpr std::size_t placeOf(int number)
     {

@@ -279,6 +279,11 @@ constexpr Place kPlaces[] = {
         .says(Place::Source::LinePage,
             "Claim on line 22100 of your return your total carrying charges, interest expenses and "
             "other expenses."),
+    Place::toLine("209", &T5013::box_209, 45600)
+        .is(SlipIncome::Credit)
+        .says(Place::Source::LinePage,
+            "The Part XII.2 trust tax credit will be shown [...] in box 209 on all of your T5013 "
+            "slips. [...] Enter on line 45600 of your return the total [...]"),
     Place::toLine("236", &T5013::box_236, 47555)
         .is(SlipIncome::Credit)
         .says(Place::Source::LinePage,

@@ -118,4 +118,7 @@ public:
     CIntField box_placeOfBusiness {this,
         "box_placeOfBusiness",
         FieldOptions().storedSince(FileVersion::V66089).defaultValue(Province::None)};
+    // The Part XII.2 tax credit; 0, as in older files, where the slip gives none.
+    CFloatField box_209 {
+        this, "box_209", FieldOptions().code(209).storedSince(FileVersion::V66092)};
 };

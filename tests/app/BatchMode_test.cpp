@@ -177,7 +177,7 @@ TEST_F(BatchModeRun, a_return_of_a_later_version_is_told_apart_from_a_damaged_on
     saveT4Return(path("a.r23"), 2000, 1000);
     QByteArray bytes = readAll(path("a.r23"));
     // The file begins with the filer record's version.
-    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 66091);
+    ASSERT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 66092);
     writeAll(path("cut.r23"), bytes.left(bytes.size() / 2));
     qToLittleEndian<qint32>(qint32(FileVersion::Current + 1), bytes.data());
     writeAll(path("later.r23"), bytes);

@@ -165,7 +165,7 @@ TEST_F(CFamilyTaxDataFile, the_file_begins_with_the_filer_record_and_ends_with_t
     MyDataStream ar(&buffer, false);
     qint32 version = 0, year = 0;
     ar >> version >> year;
-    EXPECT_EQ(version, 66091);
+    EXPECT_EQ(version, 66092);
     EXPECT_EQ(year, 2023);
     // extra marker 1, 1, then settings version 1 and the five values
     // A stream reads on from where the device is when it is made.
@@ -203,7 +203,7 @@ TEST_F(CFamilyTaxDataFile, the_tax_result_form_is_the_first_form_record_after_a_
 }
 
 // The version gates of the person record.
-TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66091_are_read_and_others_refused)
+TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66092_are_read_and_others_refused)
 {
     const char *const noVersion
         = "The file being opened does not begin as a return file of any version of Quillora "
@@ -227,12 +227,13 @@ TEST_F(CFamilyTaxDataFile, versions_from_65536_to_66091_are_read_and_others_refu
         {66089, 0, nullptr},
         {66090, 0, nullptr},
         {66091, 0, nullptr},
+        {66092, 0, nullptr},
         // No version at all, earlier or later: nothing is read, after one message.
         {65535, CFamilyTaxData::FileUnknownVersion, noVersion},
         {131072, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0, CFamilyTaxData::FileUnknownVersion, noVersion},
         {0xFFFFFFFF, CFamilyTaxData::FileUnknownVersion, noVersion},
-        {66092,
+        {66093,
             CFamilyTaxData::FileLaterVersion,
             "The tax return file is prepared by a much later version of Quillora. Please use the "
             "right version of Quillora to open the tax return file."},
@@ -1276,11 +1277,11 @@ TEST_F(CFamilyTaxDataFile, an_amount_no_return_holds_refuses_its_record_and_is_n
     QByteArray markerBytes(8, '\0');
     qToLittleEndian<double>(marker, markerBytes.data());
     const QByteArray saved = withBox119(marker);
-    // The place of the partnership (a whole number) follows box 119 and closes the slip's
-    // record, whose length comes before its body.
+    // The place of the partnership (a whole number) and box 209 (an amount) follow box 119 and
+    // close the slip's record, whose length comes before its body.
     const int at = saved.indexOf(markerBytes);
     ASSERT_GT(at, 0);
-    const int end = at + 8 + 4;
+    const int end = at + 8 + 4 + 8;
     int lengthAt = -1;
     for (int q = at - 4; q >= 0 && lengthAt < 0; --q) {
         if (qFromLittleEndian<qint32>(saved.constData() + q) == end - (q + 4))
@@ -2247,7 +2248,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "every_form_66087.r23",
              "every_form_66088.r23",
              "every_form_66089.r23",
-             "every_form_66090.r23"})
+             "every_form_66090.r23",
+             "every_form_66091.r23"})
         expectOlderFileReadsTheSame(older, "every_form.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(TEST_PROVLIB_DIR));
     for (const char *older : {"coupled_66080.r23",
@@ -2258,7 +2260,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_66087.r23",
              "coupled_66088.r23",
              "coupled_66089.r23",
-             "coupled_66090.r23"})
+             "coupled_66090.r23",
+             "coupled_66091.r23"})
         expectOlderFileReadsTheSame(older, "coupled.r23");
     CMultiProvsTaxMgr::setLibraryFolder(QString());
     for (const char *older : {"coupled_provon_66080.r23",
@@ -2269,7 +2272,8 @@ TEST_F(CFamilyTaxDataLayout, files_of_the_previous_version_read_the_same)
              "coupled_provon_66087.r23",
              "coupled_provon_66088.r23",
              "coupled_provon_66089.r23",
-             "coupled_provon_66090.r23"})
+             "coupled_provon_66090.r23",
+             "coupled_provon_66091.r23"})
         expectOlderFileReadsTheSame(older, "coupled_provon.r23");
 }
 

@@ -112,7 +112,7 @@ TEST_F(IndividualTaxDataLifecycle, a_new_return_holds_the_forms_its_jurisdiction
         newReturn(person, c.province);
         EXPECT_EQ(formIds(person), c.expected) << c.province;
         EXPECT_EQ(person.getProvince(), c.province);
-        EXPECT_EQ(person.getVersion(), 66091u);
+        EXPECT_EQ(person.getVersion(), 66092u);
         EXPECT_FALSE(person.isCoupledReturn());
         // Every interview kind except the provincial one, which the test manager does not make.
         EXPECT_EQ(person.getWizList().size(), 5u) << c.province;

@@ -18,7 +18,9 @@
 #include "TaxData_SchA_B.h"
 #include "TaxData_SchC.h"
 #include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_T3.h"
 #include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5013.h"
 #include "TaxData_T1170.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T2042New.h"
@@ -882,6 +884,30 @@ TEST(SlipPosting, a_slips_quebec_tax_reaches_line_43700_where_its_own_tax_does)
         EXPECT_NEAR(t1.fld_ws_43700.fld_ws_5350.value, c.withheldOn, 0.001);
         EXPECT_NEAR(t1.fld_437.value, c.line43700, 0.001);
     }
+}
+
+// Line 45600's page: "Enter on line 45600 of your return the total of amounts shown in box 38
+// of all your T3 slips and box 209 of your T5013 slips." A T3 shared at 50 % with box 38 of 120
+// and a T5013 of a 60 % partner with box 209 of 500 give 60 + 300 = 360, counted in line 48200.
+TEST(SlipPosting, line_45600_takes_the_part_xii2_credits_of_the_t3_and_the_t5013)
+{
+    CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+    IndividualTaxData &person = *family._getIndvTaxData(CFamilyTaxData::FilerIndex);
+    startSingleReturn(person, Province::ON);
+    auto &t3 = dynamic_cast<TaxData_Slip_T3 &>(*person.NewSlipData(Slip::T3, 0, 0)->data);
+    t3.box_percent = 50;
+    t3.box_38 = 120;
+    family.Calculate(-1, nullptr);
+    auto &t1 = dynamic_cast<TaxData_T1New &>(*person.GetFormData(Form::T1, false));
+    EXPECT_NEAR(t1.fld_456.value, 60, 0.001);
+    const double creditsWithTheT3 = t1.fld_482.value;
+
+    auto &t5013 = dynamic_cast<TaxData_Slip_T5013 &>(*person.NewSlipData(Slip::T5013, 0, 0)->data);
+    t5013.box_percent = 60;
+    t5013.box_209 = 500;
+    family.Calculate(-1, nullptr);
+    EXPECT_NEAR(t1.fld_456.value, 360, 0.001);
+    EXPECT_NEAR(t1.fld_482.value - creditsWithTheT3, 300, 0.001);
 }
 
 TEST(SlipPosting, business_statements_post_by_kind)

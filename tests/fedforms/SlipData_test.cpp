@@ -134,11 +134,12 @@ const SlipClass kSlips[] = {
     {13,
         "T5013",
         make<TaxData_Slip_T5013>,
-        44,
+        45,
         "box_partnershipID:S box_taxshelterID:S box_name:S box_m_isForeignSlip:B box_percent:P "
         "box_30 box_101 box_103 box_104 box_23 box_109 box_55 box_114 box_108 box_50 box_51 "
         "box_51_1 box_51_2 box_52 box_52_1 box_52_2 box_56 box_57 box_146 box_70 box_168 "
-        "box_171 box_119 box_172 box_foreign_country:S box_210 box_236 box_placeOfBusiness:I"},
+        "box_171 box_119 box_172 box_foreign_country:S box_209 box_210 box_236 "
+        "box_placeOfBusiness:I"},
     {14,
         "T4PS",
         make<TaxData_Slip_T4PS>,

@@ -66,6 +66,7 @@ ROWS = top('Statement of Partnership Income') + [
     box('119', 'Foreign business income'),
     box('172', 'Foreign tax paid on business income'),
     text_box(None, 'Country of the foreign tax', 'box_foreign_country', max_length=40),
+    box('209', 'Part XII.2 tax credit'),
     box('210', 'Carrying charges'),
     box('236', 'Journalism labour tax credit'),
     None,

@@ -20,7 +20,7 @@ public final class ReturnFileReader
     /** The program never writes a return file near this size. */
     public static final int MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-    private static final int NEWEST_VERSION = 66091;
+    private static final int NEWEST_VERSION = 66092;
     /** From this version on a form record says whether the calculation added the form. */
     private static final int ADDED_BY_CALCULATION_VERSION = 66084;
     private static final int MAX_RECORDS = 10000;

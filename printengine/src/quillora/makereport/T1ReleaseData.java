@@ -7,7 +7,7 @@ public final class T1ReleaseData
     public static final int s_int_t1_2019_new_version = 66048;
 
     /** The version this year's program writes. */
-    public static final int s_int_current_version = 66091;
+    public static final int s_int_current_version = 66092;
 
     private T1ReleaseData()
     {
