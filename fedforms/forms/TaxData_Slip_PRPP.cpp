@@ -32,8 +32,9 @@ using Place = SlipBoxPlace;
 using PRPP = TaxData_Slip_PRPP;
 
 // The employee's contributions are deducted through Schedule 7 on line 20800 within the
-// deduction limit (those out of tax-exempt income through Form RC383), the employer's on line
-// 20810 in full.
+// deduction limit, the employer's shown on line 20810 in full. Those out of a registered Indian's
+// tax-exempt earned income are deducted nowhere: Form RC383 reports them, for the room the CRA
+// tracks of such contributions.
 // Line 20800's page.
 constexpr const char *kDeductionWords
     = "On line 20800, enter your RRSP or PRPP deduction claim. Attach Schedule 7 if you are "
@@ -51,14 +52,12 @@ constexpr Place kPlaces[] = {
         .upToTheDeductionLimit()
         .says(Place::Source::LinePage, kDeductionWords),
     Place::toLine("employer", &PRPP::box_EmployerAmt, 20810).is(SlipIncome::Deduction),
-    Place::toLine("exempt", &PRPP::box_EmployeeAmtExemptIncCurYear, 20800)
-        .is(SlipIncome::Deduction)
-        .through("RC383")
-        .upToTheDeductionLimit(),
-    Place::toLine("exempt before", &PRPP::box_EmployeeAmtExemptIncPriorYear, 20800)
-        .is(SlipIncome::Deduction)
-        .through("RC383")
-        .upToTheDeductionLimit(),
+    Place::information("exempt", &PRPP::box_EmployeeAmtExemptIncCurYear)
+        .is(SlipIncome::InformationOnly)
+        .through("RC383"),
+    Place::information("exempt before", &PRPP::box_EmployeeAmtExemptIncPriorYear)
+        .is(SlipIncome::InformationOnly)
+        .through("RC383"),
 };
 
 } // namespace

@@ -149,6 +149,9 @@ TEST_F(DeductionFormsDriver, RC383_is_made_from_PRPP_slips_and_takes_the_exempt_
     EXPECT_NEAR(rc383->fld_Line4.value, 1200.0, cent);
     EXPECT_NEAR(rc383->fld_Line5.value, 300.0, cent);
     EXPECT_NEAR(rc383->fld_5882.value, 1500.0, cent);
+    // Contributions out of tax-exempt income are not deductible: RC383 reports them, and line
+    // 20800 takes none of them.
+    EXPECT_NEAR(t1()->fld_208.value, 0.0, cent);
     // an entry of 10000 is raised to the box-71 total of 25000, one of 30000 stays
     for (const auto &[entered, kept] : {std::pair {10000.0, 25000.0}, {30000.0, 30000.0}}) {
         rc383->fld_5875 = entered;
