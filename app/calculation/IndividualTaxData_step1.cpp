@@ -844,7 +844,8 @@ void IndividualTaxData::step1PostRc62T3AndT4Slips(Step1State &st)
     t1->fld_244 = s.T4_box43;
     t1->fld_ws_medexp_fromslip = t1->fld_ws_medexp_fromslip + s.T4_box85_claimed;
     t1->m_dCode67910Amount = s.T4_box39;
-    t1->fld_ws_24900.fld_ws_249_from_slip = s.T4_box41 + s.T4_box39;
+    // The T4's security options deductions, the only boxes the rows post on line 24900.
+    t1->fld_ws_24900.fld_ws_249_from_slip = s.postedByTheRows.of<24900>();
     t1->m_dCode53450Amount += s.T4_box66_67_taxedWithoutBox14;
     // The Quebec tax withheld on every slip that bears it, with the income it was withheld on,
     // for all but a resident of Quebec on December 31, who claims it on the Quebec return.
@@ -1281,8 +1282,10 @@ void IndividualTaxData::step1PostFhsaNonResidentTuitionAndOtherSlips(Step1State 
         sch4->m_wsCharge1.fld_carrycharge_slip = s.T5013_box57 + s.T5013_box210;
     }
     t1->m_dCode53540Amount += s.T5013_box108;
-    t1->fld_ws_25100.fld_251_fromslip = s.T5013_box109;
-    t1->fld_47555 = s.T5013_box236;
+    // The T5013's limited partnership losses of other years and its journalism labour credit, the
+    // only boxes the rows post on lines 25100 and 47555.
+    t1->fld_ws_25100.fld_251_fromslip = s.postedByTheRows.of<25100>();
+    t1->fld_47555 = s.postedByTheRows.of<47555>();
     if (sch4 != nullptr) {
         sch4->otherSlipsNonEligibleDividends()
             = sch4->otherSlipsNonEligibleDividends() + s.T4PS_box25;

@@ -826,10 +826,8 @@ void addT5013(S &t, Taken<TaxData_Slip_T5013, Gate> slip)
         t.T5013_box146_foreign += slip(&T5013::box_146) * share;
     else
         t.T5013_box146 += slip(&T5013::box_146) * share;
-    static const BoxTotal<T5013> late[] = {{&T5013::box_210, &S::T5013_box210},
-        {&T5013::box_70, &S::T5013_box70},
-        {&T5013::box_109, &S::T5013_box109},
-        {&T5013::box_236, &S::T5013_box236}};
+    static const BoxTotal<T5013> late[]
+        = {{&T5013::box_210, &S::T5013_box210}, {&T5013::box_70, &S::T5013_box70}};
     addBoxes(t, slip, late, share);
 }
 

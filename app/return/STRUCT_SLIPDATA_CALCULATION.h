@@ -272,8 +272,6 @@ struct STRUCT_SLIPDATA_CALCULATION
     double T5013_box146_foreign = 0.0;
     double T5013_box210 = 0.0;
     double T5013_box70 = 0.0;
-    double T5013_box109 = 0.0;
-    double T5013_box236 = 0.0;
 
     double T4RIF_box22_spouseDeath = 0.0;
     double T4RIF_box22 = 0.0;

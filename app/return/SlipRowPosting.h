@@ -19,7 +19,7 @@ class SlipRowPosting
 {
 public:
     // The T1 lines the rows post.
-    static constexpr std::array<int, 27> lines {10120,
+    static constexpr std::array<int, 30> lines {10120,
         10400,
         11300,
         11400,
@@ -43,9 +43,12 @@ public:
         21300,
         22900,
         23200,
+        24900,
+        25100,
         41800,
         43700,
-        45600};
+        45600,
+        47555};
     // The place of a line among them, or their count.
     static constexpr std::size_t placeOf(int number)
     {

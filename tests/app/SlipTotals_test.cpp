@@ -821,8 +821,6 @@ TEST(SlipTotals, each_plain_box_lands_in_its_own_total)
         {Slip::T5013, "box_57", &Totals::T5013_box57},
         {Slip::T5013, "box_210", &Totals::T5013_box210},
         {Slip::T5013, "box_70", &Totals::T5013_box70},
-        {Slip::T5013, "box_109", &Totals::T5013_box109},
-        {Slip::T5013, "box_236", &Totals::T5013_box236},
         {Slip::T4RIF, "box_24", &Totals::T4RIF_box24},
         {Slip::T4PS, "box_24", &Totals::T4PS_box24},
         {Slip::T4PS, "box_25", &Totals::T4PS_box25},
