@@ -207,6 +207,11 @@ template <class Slip, class Gate, class Part = AllOfIt>
     SlipRowPosting::Totals &posted = t.postedByTheRows;
     for (const SlipRowPosting::Row &row : posting.plainRows())
         posted.line[row.line] += part(slip(row.box));
+    for (const SlipRowPosting::Row &row : posting.taxWithheld()) {
+        const double amount = part(slip(row.box));
+        if (amount > 0.0)
+            posted.line[row.line] += amount;
+    }
     if (!posting.plainRowsAlone())
         postTheOtherRows(t, slip, posting, part);
 }

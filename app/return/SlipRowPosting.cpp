@@ -27,7 +27,10 @@ SlipRowPosting::SlipRowPosting(SlipBoxPlaces places)
         }
         const Row posted {
             read, placeOf(row.lines[0]), row.earnedIncome, row.offWhenTicked, row.exemptWhenTicked};
-        (row.earnedIncome || row.offWhenTicked ? m_rows : m_plain).push_back(posted);
+        if (row.income == SlipIncome::TaxWithheld)
+            m_taxWithheld.push_back(posted);
+        else
+            (row.earnedIncome || row.offWhenTicked ? m_rows : m_plain).push_back(posted);
     }
     m_plainRowsAlone
         = m_rows.empty() && m_lessItsParts.empty() && m_twoLines.empty() && m_byAge.empty();

@@ -140,6 +140,9 @@ public:
     const std::vector<Row> &plainRows() const { return m_plain; }
     // The kind has no other rows than those.
     bool plainRowsAlone() const { return m_plainRowsAlone; }
+    // The tax deducted at source, which a slip never holds below 0: a box typed below 0 posts
+    // nothing.
+    const std::vector<Row> &taxWithheld() const { return m_taxWithheld; }
     // The others.
     const std::vector<Row> &rows() const { return m_rows; }
     const std::vector<ByAge> &byAge() const { return m_byAge; }
@@ -148,6 +151,7 @@ public:
 
 private:
     std::vector<Row> m_plain;
+    std::vector<Row> m_taxWithheld;
     std::vector<Row> m_rows;
     std::vector<ByAge> m_byAge;
     std::vector<TwoLines> m_twoLines;

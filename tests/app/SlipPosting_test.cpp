@@ -861,6 +861,15 @@ TEST(SlipPosting, a_slips_quebec_tax_reaches_line_43700_where_its_own_tax_does)
             0,
             0,
             0},
+        // A tax deducted typed below 0 is none: line 43700 takes nothing of it, beside the
+        // Quebec tax of the slip.
+        {"an Ontario resident's T4A with its tax typed below 0",
+            Province::ON,
+            T4A,
+            {{"box_28", 5000}, {"box_22", -500}, {"box_qc_tax", 250}},
+            250,
+            5000,
+            250},
         {"a true non-resident's T4A of a pension and benefits",
             Province::NonResident,
             T4A,

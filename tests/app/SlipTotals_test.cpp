@@ -188,6 +188,13 @@ TEST(SlipTotals, each_box_a_row_posts_lands_on_its_line_alone)
             }
             // A person of no given age is under 65.
             EXPECT_EQ(t.postedByTheRows.annuitiesAt65 + t.postedByTheRows.otherPaymentsAt65, 0);
+            // Tax deducted typed below 0 is none, on every slip that bears it.
+            if (row.income == SlipIncome::TaxWithheld) {
+                slip.*row.box = -1000;
+                const Totals negative = person.totals();
+                slip.*row.box = 0;
+                EXPECT_EQ(negative.postedByTheRows.of(row.lines[0]), 0);
+            }
         }
         EXPECT_GT(posted, 0);
     }
