@@ -49,6 +49,8 @@ struct SlipBoxOffTheReturn
     // the income, which stays off that return too.
     ScheduleCRow scheduleC = ScheduleCRow::None;
     Counts counts = Counts::AsGiven;
+    // The box is a loss the slip prints as an amount above 0: it counts below 0.
+    bool aLoss = false;
     // The exempt part of the income, in a box of its own that comes off it (T4E box 18).
     CFloatField CTaxData_Form::*exempt = nullptr;
     // A check of the slip the row holds only with, or only without where checkTicked is false.
@@ -78,6 +80,8 @@ struct SlipBoxOffTheReturn
         double amount = (slip.*income).value;
         if (exempt)
             amount = std::max(0.0, amount - (slip.*exempt).value);
+        if (aLoss)
+            amount = -amount;
         switch (counts) {
         case Counts::AsGiven:
             return amount;

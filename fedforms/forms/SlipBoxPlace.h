@@ -61,6 +61,10 @@ struct SlipBoxPlace
     // The line that takes the whole box where its lines take a share of it: the gross business
     // investment loss on line 21699 beside its allowable half on line 21700. 0 for none.
     int grossLine = 0;
+    // The box is a loss the slip prints as an amount above 0: its lines take it below 0, as far
+    // as the gains beside it there (an insurance segregated fund's capital losses lower the gains
+    // of line 17600 of Schedule 3).
+    bool aLoss = false;
     // The form the box is carried to on its way, null where it goes to the T1 itself.
     const char *form = nullptr;
     // The box whose total this one is part of: alone on a slip, it raises that total and reaches
@@ -195,6 +199,12 @@ struct SlipBoxPlace
     {
         SlipBoxPlace row = *this;
         row.share = Share::Half;
+        return row;
+    }
+    constexpr SlipBoxPlace asALoss() const
+    {
+        SlipBoxPlace row = *this;
+        row.aLoss = true;
         return row;
     }
     constexpr SlipBoxPlace grossOn(int line) const
@@ -407,6 +417,7 @@ struct SlipBoxPlace
             ? SlipIncomes::scheduleCRowOf(income)
             : SlipBoxOffTheReturn::ScheduleCRow::None;
         made.income = claimed ? claimed : box;
+        made.aLoss = aLoss;
         if (income == SlipIncome::GrossedUpDividend && !keptOffCountGiven)
             made.counts = SlipBoxOffTheReturn::Counts::InAnotherRow;
         else if (!keptOffCountGiven) {

@@ -1,5 +1,6 @@
 #include "TaxData_Slip_T3.h"
 
+#include "CapitalGainWords.h"
 #include "MathUtils.h"
 #include "SlipBoxShares.h"
 #include "SlipCurrency.h"
@@ -213,11 +214,16 @@ constexpr Place kPlaces[] = {
         .says(Place::Source::LinePage,
             "Report on line 13000 the total of the amounts shown in box 106 of your T4A slips and "
             "box 26 of your T3 slips less any exemption to a maximum of $10,000."),
-    // A capital loss, which lowers box 21's gain.
-    Place::information("37", &T3::box_37)
+    // A fund's capital loss, which lowers the gains of box 21 on line 17600 (Chart 1 of line
+    // 12700's pages: "T3 Box 37, Insurance segregated fund capital losses Line 17600"); of the
+    // same kind as those gains, it stays off a return that keeps them off.
+    Place::toLine("37", &T3::box_37, 12700)
+        .half()
+        .asALoss()
         .through("Schedule 3")
         .claimedIn(&T3::box_37_percent)
-        .is(SlipIncome::Deduction),
+        .is(SlipIncome::CapitalGainDistributed)
+        .says(Place::Source::LinePage, CapitalGainWords::onSchedule3),
     Place::toLine("38", &T3::box_38, 45600)
         .claimedIn(&T3::box_38_percent)
         .is(SlipIncome::Credit)

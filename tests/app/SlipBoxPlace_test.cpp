@@ -5,6 +5,7 @@
 #include "CIntField.h"
 #include "CPercentField.h"
 #include "CStringField.h"
+#include "CTaxData_Schedule_3.h"
 #include "GlobalTables.h"
 #include "IndividualTaxData.h"
 #include "KindsOfReturn.h"
@@ -460,6 +461,41 @@ TEST(SlipBoxPlace, a_t3s_death_benefits_count_once_within_box_26)
                 = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
             EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, c.line13000 + c.line11500, cent);
         }
+    }
+}
+
+// Chart 1 of line 12700's pages sends a T3's box 21 gains (less box 30) and its box 37 insurance
+// segregated fund capital losses to line 17600 of Schedule 3. Box 21 of 3,000 and box 37 of 1,000:
+// line 17600 2,000, line 12700 1,000 on a resident's return. A true non-resident's return keeps
+// both off, the loss with the gains it lowers (they are not of taxable Canadian property), and
+// counts them on Schedule A: (3,000 - 1,000) x 50 % = 1,000, where it counted the gains alone
+// (1,500). Its line 17600 stays 0.
+TEST(SlipBoxPlace, a_t3s_segregated_fund_loss_lowers_the_gains_it_stands_with)
+{
+    for (const int province : {Province::ON, Province::NonResident}) {
+        SCOPED_TRACE(province);
+        CFamilyTaxData family {MultiProvsTaxMgrMode_File};
+        IndividualTaxData &person = filerOf(family);
+        startSingleReturn(person, province);
+        CTaxData_Form &t3 = addSlip(person, Slip::T3);
+        ASSERT_TRUE(setAmount(&t3, "box_21", 3000.0));
+        ASSERT_TRUE(setAmount(&t3, "box_37", 1000.0));
+        family.Calculate(-1, nullptr);
+
+        TaxData_T1New &t1 = t1Of(person);
+        auto *schedule3
+            = dynamic_cast<CTaxData_Schedule_3 *>(person.GetFormData(Form::SCH3, false));
+        if (province == Province::ON) {
+            ASSERT_NE(schedule3, nullptr);
+            EXPECT_NEAR(schedule3->fld_17600.value, 2000.0, cent);
+            EXPECT_NEAR(t1.fld_127.value, 1000.0, cent); // line 12700
+            continue;
+        }
+        // Nothing is left for Schedule 3, which the return then need not hold.
+        EXPECT_NEAR(schedule3 ? schedule3->fld_17600.value : 0.0, 0.0, cent);
+        EXPECT_NEAR(t1.fld_127.value, 0.0, cent);
+        auto &scheduleA = dynamic_cast<TaxData_SchA_B &>(*person.GetFormData(Form::SCHA_B, false));
+        EXPECT_NEAR(scheduleA.fld_CanIncSlips.value, 1000.0, cent);
     }
 }
 

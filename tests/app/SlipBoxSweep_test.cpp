@@ -308,7 +308,7 @@ void addRowLines(Expected &expected, const SlipBoxPlace &row, double held)
     for (const int line : row.lines) {
         if (line == 0)
             continue;
-        expected.lines[line] += lineShare(row, held);
+        expected.lines[line] += (row.aLoss ? -1.0 : 1.0) * lineShare(row, held);
         if (row.withinWhatTheReturnUses)
             expected.upTo.insert(line);
     }
@@ -354,6 +354,11 @@ Reach reachOf(const Expected &expected)
         // A line that takes the box only as far as the return uses it may take nothing.
         if (expected.upTo.count(line))
             return Reach::Other;
+        // A loss on an income line lowers the income, as a deduction does.
+        if (line < 15000 && value < 0.0) {
+            reached.insert(Reach::Deduction);
+            continue;
+        }
         reached.insert(line < 15000             ? Reach::Income
                 : line >= 20700 && line < 26000 ? Reach::Deduction
                 : line >= 30000 && line < 35000 ? Reach::Credit
@@ -504,6 +509,18 @@ bool plainPartAndWhole(const SlipBoxPlace &part, const SlipBoxPlace *whole)
     return whole && !whole->partOf && plain(part) && plain(*whole);
 }
 
+// The row of a gain the loss's line takes, on the slip of the loss: a T3's box 21 beside its
+// box 37.
+const SlipBoxPlace *gainBeside(const SlipBoxPlaces &rows, const SlipBoxPlace &loss)
+{
+    for (const SlipBoxPlace &row : rows) {
+        if (!row.aLoss && !row.partOf && !row.informationOnly && row.lines[0] == loss.lines[0])
+            return &row;
+    }
+    ADD_FAILURE() << "a loss with no gain beside it on its slip";
+    return nullptr;
+}
+
 } // namespace
 
 // Each amount field of each slip alone, 10,000, on every kind of return beside employment in
@@ -549,6 +566,19 @@ TEST(SlipBoxSweep, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                         continue;
                 }
                 SCOPED_TRACE(std::string("box ") + (row ? row->number : "with no number"));
+                // A loss lowers its line only as far as gains stand there: the slip's own gain of
+                // that line, twice the loss, stands before and after it.
+                const SlipBoxPlace *gain = row && row->aLoss ? gainBeside(rows, *row) : nullptr;
+                ReturnLines beforeTheLoss;
+                if (gain) {
+                    CFamilyTaxData gainFamily {MultiProvsTaxMgrMode_File};
+                    IndividualTaxData &gainPerson = filerOf(gainFamily);
+                    CTaxData_Form &gainSlip = startReturn(gainPerson, swept, slipKind);
+                    gain->typedField(gainSlip) = 2 * amount;
+                    gainFamily.Calculate(-1, nullptr);
+                    beforeTheLoss = linesOf(gainPerson);
+                    gain->typedField(slip) = 2 * amount;
+                }
                 CFloatField &typed
                     = row ? row->typedField(slip) : static_cast<CFloatField &>(*field);
                 typed = amount;
@@ -573,7 +603,7 @@ TEST(SlipBoxSweep, each_box_alone_moves_the_lines_its_row_names_on_every_kind_of
                 }
                 const bool paysCpp = expected.cppEarnings > 0.0
                     && !ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(kind.kind);
-                expectMoves(before, linesOf(person), expected, paysCpp);
+                expectMoves(gain ? beforeTheLoss : before, linesOf(person), expected, paysCpp);
                 if (row && ReturnKinds::taxedOnIncomeEarnedInCanadaOnly(kind.kind))
                     expectScheduleACounts(person, slip, off, *row, expected.keptOff);
             }
