@@ -152,7 +152,10 @@ constexpr Place kPlaces[] = {
             Box::Counted::AsGiven,
             Box::TaxBox::Own,
             &T3::box_33_percent)
-        .is(SlipIncome::BusinessAbroad),
+        .is(SlipIncome::BusinessAbroad)
+        .says(Place::Source::SlipBack,
+            "Include this amount on line 13500 of your return and on Form T2209, Federal Foreign "
+            "Tax Credits."),
     // Box 25's income counts on the T2209 only with the tax of box 34.
     Place::toLine("25", &T3::box_25, 12100)
         .through("Schedule 4")

@@ -96,6 +96,11 @@ std::vector<std::string> subtractedIn(const char *words)
 const std::map<std::string, int> kFormsCarriedTo
     = {{"Schedule 3", 12700}, {"Schedule 9", 34900}, {"T2209", 0}};
 
+// The T1's lines of business, professional, commission, farming and fishing income, each net line
+// with the gross line printed beside it.
+const std::map<int, int> kGrossBesideNet
+    = {{13500, 13499}, {13700, 13699}, {13900, 13899}, {14100, 14099}, {14300, 14299}};
+
 // The slips not all of whose rows carry the CRA's words yet: a row without them is read against
 // the program only, by the sweep.
 const std::set<ENUMTYPE_SLIP> kSlipsNotYetWorded = {Slip::T4,
@@ -634,6 +639,12 @@ TEST(SlipBoxPlace, each_row_goes_where_the_cras_words_for_its_box_say)
             }
             const Named named = namedIn(row.words);
             expected.insert(named.lines.begin(), named.lines.end());
+            // The T1 prints a business income's gross beside its net line: words that name the
+            // net line let the row reach the gross too.
+            for (const auto &[net, gross] : kGrossBesideNet) {
+                if (named.lines.count(net) && reached.count(gross))
+                    expected.insert(gross);
+            }
             for (const std::string &form : named.forms) {
                 SCOPED_TRACE(form);
                 const auto carried = kFormsCarriedTo.find(form);
