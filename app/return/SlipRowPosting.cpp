@@ -52,8 +52,9 @@ bool SlipRowPosting::postsItself(SlipBoxPlaces places, const SlipBoxPlace &row)
     // Quebec tax withheld is claimed with the income it was withheld on (line 53500), which each
     // slip's rule gives, and not by a resident of Quebec.
     const bool quebecTax = row.income == SlipIncome::QuebecTaxWithheld;
-    // A box whole on a gross line beside its share on another is worked by the return's form.
-    return !row.informationOnly && !quebecTax && onlyLinesPosted && oneWay
+    // A box whole on a gross line beside its share on another is worked by the return's form, and
+    // a loss lowers its line only as far as the gains there, which the line's form works.
+    return !row.informationOnly && !quebecTax && !row.aLoss && onlyLinesPosted && oneWay
         && row.share == SlipBoxPlace::Share::Whole && !throughAForm && !partOfALine
         && !row.withinTheYearsLimit && !row.withinTheDeductionLimit && !row.withinWhatTheReturnUses
         && !row.whereTyped && !row.postedByTheSlip && (row.lineAt65 == 0 || row.lineAt65 == 11500)

@@ -112,8 +112,7 @@ constexpr Place kPlaces[] = {
         .creditWorkedOn(40500)
         .says(Place::Source::LinePage,
             "You may be eligible for a foreign tax credit on foreign income earned by the plan. "
-            "See "
-            "line 40500."),
+            "See line 40500."),
     // The employer's contributions for a specified employee, for the excess amount of RC359.
     Place::information("41", &T4PS::box_41)
         .is(SlipIncome::InformationOnly)

@@ -270,9 +270,8 @@ constexpr Place kPlaces[] = {
         .creditWorkedOn(40500)
         .says(Place::Source::LinePage,
             "Line 40500 \u2013 Federal foreign tax credit [...] You may be able to claim the "
-            "federal "
-            "foreign tax credit for foreign income or profit taxes that you paid on income you "
-            "received from outside Canada and reported on your Canadian tax return."),
+            "federal foreign tax credit for foreign income or profit taxes that you paid on income "
+            "you received from outside Canada and reported on your Canadian tax return."),
     Place::toLine("210", &T5013::box_210, 22100)
         .through("Schedule 4")
         .is(SlipIncome::Deduction)
