@@ -163,6 +163,19 @@ struct SlipBoxPlace
         row.informationOnly = true;
         return row;
     }
+
+private:
+    // The row with one of its facts set, which is what most builders below are. Defined before
+    // them, for clang evaluates a builder in a constant expression only once its callee is.
+    template <class Fact, class Value>
+    constexpr SlipBoxPlace with(Fact SlipBoxPlace::*fact, Value value) const
+    {
+        SlipBoxPlace row = *this;
+        row.*fact = value;
+        return row;
+    }
+
+public:
     constexpr SlipBoxPlace says(Source from, const char *quoted) const
     {
         SlipBoxPlace row = *this;
@@ -172,15 +185,11 @@ struct SlipBoxPlace
     }
     constexpr SlipBoxPlace creditWorkedOn(int line) const
     {
-        SlipBoxPlace row = *this;
-        row.creditLine = line;
-        return row;
+        return with(&SlipBoxPlace::creditLine, line);
     }
     constexpr SlipBoxPlace at65OrOlderOn(int line) const
     {
-        SlipBoxPlace row = *this;
-        row.lineAt65 = line;
-        return row;
+        return with(&SlipBoxPlace::lineAt65, line);
     }
     constexpr SlipBoxPlace anAnnuityAt65OrOlderOn(int line) const
     {
@@ -191,69 +200,38 @@ struct SlipBoxPlace
     template <class Slip>
     constexpr SlipBoxPlace orWhenTicked(CBoolField Slip::*check) const
     {
-        SlipBoxPlace row = *this;
-        row.lineAt65When = SlipBoxOffTheReturn::member(check);
-        return row;
+        return with(&SlipBoxPlace::lineAt65When, SlipBoxOffTheReturn::member(check));
     }
-    constexpr SlipBoxPlace half() const
-    {
-        SlipBoxPlace row = *this;
-        row.share = Share::Half;
-        return row;
-    }
-    constexpr SlipBoxPlace asALoss() const
-    {
-        SlipBoxPlace row = *this;
-        row.aLoss = true;
-        return row;
-    }
-    constexpr SlipBoxPlace grossOn(int line) const
-    {
-        SlipBoxPlace row = *this;
-        row.grossLine = line;
-        return row;
-    }
+    constexpr SlipBoxPlace half() const { return with(&SlipBoxPlace::share, Share::Half); }
+    constexpr SlipBoxPlace asALoss() const { return with(&SlipBoxPlace::aLoss, true); }
+    constexpr SlipBoxPlace grossOn(int line) const { return with(&SlipBoxPlace::grossLine, line); }
     constexpr SlipBoxPlace aboveDeathBenefitExemption() const
     {
-        SlipBoxPlace row = *this;
-        row.share = Share::AboveDeathBenefitExemption;
-        return row;
+        return with(&SlipBoxPlace::share, Share::AboveDeathBenefitExemption);
     }
     constexpr SlipBoxPlace through(const char *carriedTo) const
     {
-        SlipBoxPlace row = *this;
-        row.form = carriedTo;
-        return row;
+        return with(&SlipBoxPlace::form, carriedTo);
     }
     constexpr SlipBoxPlace inBox(const char *total) const
     {
-        SlipBoxPlace row = *this;
-        row.partOf = total;
-        return row;
+        return with(&SlipBoxPlace::partOf, total);
     }
     constexpr SlipBoxPlace lessThePartsOfIt() const
     {
-        SlipBoxPlace row = *this;
-        row.lessItsParts = true;
-        return row;
+        return with(&SlipBoxPlace::lessItsParts, true);
     }
     constexpr SlipBoxPlace upToTheYearsLimit() const
     {
-        SlipBoxPlace row = *this;
-        row.withinTheYearsLimit = true;
-        return row;
+        return with(&SlipBoxPlace::withinTheYearsLimit, true);
     }
     constexpr SlipBoxPlace upToTheDeductionLimit() const
     {
-        SlipBoxPlace row = *this;
-        row.withinTheDeductionLimit = true;
-        return row;
+        return with(&SlipBoxPlace::withinTheDeductionLimit, true);
     }
     constexpr SlipBoxPlace upToWhatTheReturnUses() const
     {
-        SlipBoxPlace row = *this;
-        row.withinWhatTheReturnUses = true;
-        return row;
+        return with(&SlipBoxPlace::withinWhatTheReturnUses, true);
     }
     constexpr SlipBoxPlace bearingTax(int line, double rate, double rateInQuebec = 0.0) const
     {
@@ -314,16 +292,12 @@ struct SlipBoxPlace
     }
     constexpr SlipBoxPlace earnedIncomeForChildCare() const
     {
-        SlipBoxPlace row = *this;
-        row.earnedIncome = true;
-        return row;
+        return with(&SlipBoxPlace::earnedIncome, true);
     }
     template <class Slip>
     constexpr SlipBoxPlace offWhen(CBoolField Slip::*check) const
     {
-        SlipBoxPlace row = *this;
-        row.offWhenTicked = SlipBoxOffTheReturn::member(check);
-        return row;
+        return with(&SlipBoxPlace::offWhenTicked, SlipBoxOffTheReturn::member(check));
     }
     template <class Slip>
     constexpr SlipBoxPlace exemptWhen(CBoolField Slip::*indian) const
@@ -334,22 +308,10 @@ struct SlipBoxPlace
     }
     constexpr SlipBoxPlace byTheSlipsOwnRule() const
     {
-        SlipBoxPlace row = *this;
-        row.postedByTheSlip = true;
-        return row;
+        return with(&SlipBoxPlace::postedByTheSlip, true);
     }
-    constexpr SlipBoxPlace earningsForCpp() const
-    {
-        SlipBoxPlace row = *this;
-        row.cppEarnings = true;
-        return row;
-    }
-    constexpr SlipBoxPlace is(SlipIncome kind) const
-    {
-        SlipBoxPlace row = *this;
-        row.income = kind;
-        return row;
-    }
+    constexpr SlipBoxPlace earningsForCpp() const { return with(&SlipBoxPlace::cppEarnings, true); }
+    constexpr SlipBoxPlace is(SlipIncome kind) const { return with(&SlipBoxPlace::income, kind); }
     // Income a true non-resident's return reports (section 115(1)), the box's own and not a part
     // of another box's.
     constexpr bool reportedByANonResident() const
